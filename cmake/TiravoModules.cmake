@@ -1,0 +1,22 @@
+# One static library per module folder, with its unit tests beside it.
+#
+#   tiravo_module(platform_time SOURCES Clock.cpp ... DEPENDS platform_base)
+#   tiravo_module_tests(platform_time SOURCES TimerQueueTest.cpp ...)
+
+function(tiravo_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+function(tiravo_module_tests module)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT TIRAVO_TESTS)
+    return()
+  endif()
+  set(target ${module}_tests)
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,282 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/Container.h"
+#include "platform/display/PointerInput.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+namespace {
+
+double radians(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
+}
+
+}  // namespace
+
+const NumberProperty* NumberProperties::find(std::string_view name) const {
+  for (const NumberProperties* table = this; table; table = table->base) {
+    for (const auto& property : table->own) {
+      if (name == property.name)
+        return &property;
+    }
+  }
+  return nullptr;
+}
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  if (mask_)
+    --mask_->maskedCount_;
+}
+
+const ClassInfo& DisplayObject::staticClassInfo() {
+  static const ClassInfo info("platform.DisplayObject", nullptr);
+  return info;
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::newInstance() const {
+  return nullptr;
+}
+
+const NumberProperties& DisplayObject::staticNumberProperties() {
+  static const NumberProperties properties{
+      nullptr,
+      {
+          {"x", [](const DisplayObject& o) { return o.x(); },
+           [](DisplayObject& o, double v) { o.setX(v); }},
+          {"y", [](const DisplayObject& o) { return o.y(); },
+           [](DisplayObject& o, double v) { o.setY(v); }},
+          {"scaleX", [](const DisplayObject& o) { return o.scaleX(); },
+           [](DisplayObject& o, double v) { o.setScaleX(v); }},
+          {"scaleY", [](const DisplayObject& o) { return o.scaleY(); },
+           [](DisplayObject& o, double v) { o.setScaleY(v); }},
+          {"rotation", [](const DisplayObject& o) { return o.rotation(); },
+           [](DisplayObject& o, double v) { o.setRotation(v); }},
+          {"rotationX", [](const DisplayObject& o) { return o.rotationX(); },
+           [](DisplayObject& o, double v) { o.setRotationX(v); }},
+          {"rotationY", [](const DisplayObject& o) { return o.rotationY(); },
+           [](DisplayObject& o, double v) { o.setRotationY(v); }},
+          {"alpha", [](const DisplayObject& o) { return o.alpha(); },
+           [](DisplayObject& o, double v) { o.setAlpha(v); }},
+          {"visible", [](const DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
+           [](DisplayObject& o, double v) { o.setVisible(v != 0); }},
+          {"width", [](const DisplayObject& o) { return o.width(); },
+           [](DisplayObject& o, double v) { o.setWidth(v); }},
+          {"height", [](const DisplayObject& o) { return o.height(); },
+           [](DisplayObject& o, double v) { o.setHeight(v); }},
+      }};
+  return properties;
+}
+
+std::optional<double> DisplayObject::tweenValue(std::string_view property) const {
+  if (const auto* p = numberProperties().find(property))
+    return p->get(*this);
+  return std::nullopt;
+}
+
+bool DisplayObject::setTweenValue(std::string_view property, double value) {
+  const auto* p = numberProperties().find(property);
+  if (!p)
+    return false;
+  p->set(*this, value);
+  return true;
+}
+
+DisplayObject* DisplayObject::root() const {
+  for (const DisplayObject* object = this; object; object = object->parent_) {
+    if (object->movieRoot_)
+      return const_cast<DisplayObject*>(object);
+  }
+  return nullptr;
+}
+
+void DisplayObject::setX(double x) {
+  x_ = x;
+  changed();
+}
+void DisplayObject::setY(double y) {
+  y_ = y;
+  changed();
+}
+void DisplayObject::setScaleX(double scale) {
+  scaleX_ = scale;
+  changed();
+}
+void DisplayObject::setScaleY(double scale) {
+  scaleY_ = scale;
+  changed();
+}
+void DisplayObject::setRotation(double degrees) {
+  // Kept in (-180, 180], as read back from a matrix.
+  degrees = std::fmod(degrees, 360.0);
+  if (degrees > 180)
+    degrees -= 360;
+  if (degrees <= -180)
+    degrees += 360;
+  rotation_ = degrees;
+  changed();
+}
+void DisplayObject::setRotationX(double degrees) {
+  rotationX_ = degrees;
+  changed();
+}
+void DisplayObject::setRotationY(double degrees) {
+  rotationY_ = degrees;
+  changed();
+}
+void DisplayObject::setAlpha(double alpha) {
+  alpha_ = alpha;
+  changed();
+}
+void DisplayObject::setVisible(bool visible) {
+  visible_ = visible;
+  changed();
+}
+
+Matrix DisplayObject::matrix() const {
+  double r = radians(rotation_);
+  double cosR = std::cos(r), sinR = std::sin(r);
+  if (rotation_ == 0)
+    cosR = 1, sinR = 0;
+  return {cosR * scaleX_, sinR * scaleX_, -sinR * scaleY_, cosR * scaleY_, x_, y_};
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+  x_ = m.tx;
+  y_ = m.ty;
+  scaleX_ = std::hypot(m.a, m.b);
+  scaleY_ = std::hypot(m.c, m.d);
+  if (m.determinant() < 0)
+    scaleY_ = -scaleY_;
+  rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+  changed();
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix result = matrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_)
+    result = p->matrix() * result;
+  return result;
+}
+
+Point DisplayObject::localToGlobal(Point local) const {
+  return concatenatedMatrix().apply(local);
+}
+
+Point DisplayObject::globalToLocal(Point global) const {
+  return concatenatedMatrix().inverted().apply(global);
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+  if (mask_)
+    --mask_->maskedCount_;
+  mask_ = std::move(mask);
+  if (mask_)
+    ++mask_->maskedCount_;
+  changed();
+}
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<const Filter>> filters) {
+  filters_ = std::move(filters);
+  changed();
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& transform) {
+  colorTransform_ = transform;
+  changed();
+}
+
+void DisplayObject::setBlendMode(BlendMode mode) {
+  blendMode_ = mode;
+  changed();
+}
+
+void DisplayObject::setCacheAsBitmap(bool cache) {
+  cacheAsBitmap_ = cache;
+  changed();
+}
+
+void DisplayObject::setCacheMatrix(std::optional<Matrix> matrix) {
+  cacheMatrix_ = std::move(matrix);
+  changed();
+}
+
+Rect DisplayObject::contentBounds(const Matrix&) const {
+  return {};
+}
+
+bool DisplayObject::hitsOwnContent(Point) const {
+  return false;
+}
+
+Rect DisplayObject::clippedBounds(const Matrix& toSpace) const {
+  Rect content = contentBounds(toSpace);
+  if (!mask_ || content.isEmpty())
+    return content;
+  Matrix ownToStage = concatenatedMatrix();
+  if (!ownToStage.isInvertible())
+    return {};
+  Matrix maskToSpace = toSpace * ownToStage.inverted() * mask_->concatenatedMatrix();
+  return content.intersected(mask_->clippedBounds(maskToSpace));
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+  if (space == this)
+    return clippedBounds({});
+  Matrix toStage = concatenatedMatrix();
+  if (!space)
+    return clippedBounds(toStage);
+  Matrix spaceToStage = space->concatenatedMatrix();
+  if (!spaceToStage.isInvertible())
+    return {};
+  return clippedBounds(spaceToStage.inverted() * toStage);
+}
+
+double DisplayObject::width() const {
+  return clippedBounds(matrix()).width;
+}
+
+double DisplayObject::height() const {
+  return clippedBounds(matrix()).height;
+}
+
+void DisplayObject::setScalesFromSize(double size, bool horizontal) {
+  Rect unscaled = clippedBounds(Matrix{});
+  double extent = horizontal ? unscaled.width : unscaled.height;
+  if (extent <= 0)
+    return;
+  double& scale = horizontal ? scaleX_ : scaleY_;
+  scale = (scale < 0 ? -size : size) / extent;
+  changed();
+}
+
+void DisplayObject::setWidth(double width) {
+  setScalesFromSize(width, true);
+}
+
+void DisplayObject::setHeight(double height) {
+  setScalesFromSize(height, false);
+}
+
+bool DisplayObject::hitTestPoint(Point stagePoint) const {
+  return PointerInput::hitsSubtree(*this, stagePoint);
+}
+
+Point DisplayObject::pointerPosition() const {
+  if (!stage_)
+    return {};
+  return globalToLocal(stage_->pointerPosition());
+}
+
+void DisplayObject::propagationPath(std::vector<EventDispatcher*>& ancestors) const {
+  for (const DisplayObject* p = parent_; p; p = p->parent_) {
+    ancestors.push_back(const_cast<DisplayObject*>(p));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class AddressResolver;
+class CourseRoot;
+class FileReader;
+class FileResult;
+
+}  // namespace platform

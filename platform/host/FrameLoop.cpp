@@ -1,0 +1,49 @@
+#include "platform/host/FrameLoop.h"
+
+#include <algorithm>
+
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+
+bool FrameLoop::runTurn() {
+  bool ran = !input_.empty();
+  input_.deliver(stage_.pointer());
+  ran |= runtime_.tasks().runTurn() > 0;
+  ran |= runtime_.timers().runDue() > 0;
+  const double now = runtime_.nowMs();
+  if (scheduler_.isDue(now)) {
+    runFrame();
+    scheduler_.frameRan(now);
+    ran = true;
+  }
+  return ran;
+}
+
+void FrameLoop::runFrame() {
+  if (scheduler_.frameRate() != stage_.frameRate())
+    scheduler_.setFrameRate(stage_.frameRate());
+  runtime_.frameNotices().dispatch([this](std::exception_ptr e) { runtime_.reportUncaught(e); });
+  stage_.advanceTimelines();
+  runtime_.tweens().update();
+  ++framesRun_;
+  if (render_)
+    runGuarded(runtime_.errorSink(), render_);
+}
+
+bool FrameLoop::hasWorkNow() const {
+  const double now = runtime_.nowMs();
+  auto timer = runtime_.timers().nextDueMs();
+  return !input_.empty() || runtime_.tasks().hasPending() || (timer && *timer <= now) ||
+         scheduler_.isDue(now);
+}
+
+double FrameLoop::nextWakeMs() const {
+  double next = scheduler_.nextFrameMs();
+  if (auto timer = runtime_.timers().nextDueMs())
+    next = std::min(next, *timer);
+  return next;
+}
+
+}  // namespace platform

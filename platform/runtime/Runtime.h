@@ -1,0 +1,75 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "platform/base/ErrorSink.h"
+#include "platform/events/FrameNotices.h"
+#include "platform/runtime/Random.h"
+#include "platform/time/Clock.h"
+#include "platform/time/TaskQueue.h"
+#include "platform/time/TimerQueue.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace platform {
+
+class ApplicationServices;
+class FileReader;
+
+// The services of one running program: clock, later turns, timers, tweens, random numbers,
+// per-frame listeners and the uncaught-error handler. A host makes one and installs it as the
+// current runtime; each test makes a fresh one.
+class Runtime {
+ public:
+  // Returns true when the handler took care of the error (suppressing the default report).
+  using UncaughtErrorHandler = std::function<bool(std::exception_ptr)>;
+
+  explicit Runtime(const Clock& clock);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of the running program. Asserts that a host has installed one.
+  static Runtime& current();
+  static bool hasCurrent() { return current_ != nullptr; }
+
+  const Clock& clock() const { return clock_; }
+  double nowMs() const { return clock_.nowMs(); }
+  TaskQueue& tasks() { return tasks_; }
+  const TaskQueue& tasks() const { return tasks_; }
+  TimerQueue& timers() { return timers_; }
+  const TimerQueue& timers() const { return timers_; }
+  TweenEngine& tweens() { return tweens_; }
+  Random& random() { return random_; }
+  FrameNotices& frameNotices() { return frameNotices_; }
+
+  // The system services; set by the host before the program starts.
+  ApplicationServices& services();
+  void setServices(ApplicationServices* services) { services_ = services; }
+  // File access below the course root; set by the host.
+  FileReader& files();
+  void setFiles(FileReader* files) { files_ = files; }
+
+  // Every callback the platform starts reports an escaping exception here.
+  void reportUncaught(std::exception_ptr error);
+  void setUncaughtErrorHandler(UncaughtErrorHandler handler) { handler_ = std::move(handler); }
+  ErrorSink errorSink() {
+    return [this](std::exception_ptr error) { reportUncaught(error); };
+  }
+
+ private:
+  static inline Runtime* current_ = nullptr;
+
+  const Clock& clock_;
+  TaskQueue tasks_;
+  TimerQueue timers_;
+  TweenEngine tweens_;
+  Random random_;
+  FrameNotices frameNotices_;
+  ApplicationServices* services_ = nullptr;
+  FileReader* files_ = nullptr;
+  UncaughtErrorHandler handler_;
+};
+
+}  // namespace platform
