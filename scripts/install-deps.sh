@@ -4,8 +4,16 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libpixman-1-dev
+  libcairo2-dev libpixman-1-dev libpango1.0-dev
+  fonts-sil-andika fonts-noto-color-emoji
+  libsdl2-dev
+  libsndfile1-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  nlohmann-json3-dev
+  ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth
 )
 
 missing=()

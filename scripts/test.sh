@@ -8,9 +8,17 @@ jobs="$(nproc)"
 
 echo "== normal build"
 "$root/scripts/build.sh" build/debug Debug
-ctest --test-dir "$root/build/debug" --output-on-failure --parallel "$jobs"
+# Window tests need a display: a virtual one when there is none.
+run_ctest() {
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+  else
+    ctest "$@"
+  fi
+}
+run_ctest --test-dir "$root/build/debug" --output-on-failure --parallel "$jobs"
 
 echo "== sanitizer build"
 "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$jobs"
+  run_ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$jobs"

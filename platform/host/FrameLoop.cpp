@@ -13,6 +13,9 @@ bool FrameLoop::runTurn() {
   ran |= runtime_.tasks().runTurn() > 0;
   ran |= runtime_.timers().runDue() > 0;
   const double now = runtime_.nowMs();
+  for (auto* driven : std::vector<ClockDriven*>(driven_)) {
+    runGuarded(runtime_.errorSink(), [&] { driven->advanceTo(now); });
+  }
   if (scheduler_.isDue(now)) {
     runFrame();
     scheduler_.frameRan(now);
@@ -35,6 +38,9 @@ void FrameLoop::runFrame() {
 bool FrameLoop::hasWorkNow() const {
   const double now = runtime_.nowMs();
   auto timer = runtime_.timers().nextDueMs();
+  for (const auto* driven : driven_) {
+    if (auto wake = driven->nextWakeMs(); wake && *wake <= now) return true;
+  }
   return !input_.empty() || runtime_.tasks().hasPending() || (timer && *timer <= now) ||
          scheduler_.isDue(now);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/display/Forward.h"
 #include "platform/host/InputQueue.h"
+#include "platform/time/ClockDriven.h"
 #include "platform/time/FrameScheduler.h"
 
 namespace platform {
@@ -19,6 +21,10 @@ class FrameLoop {
 
   InputQueue& input() { return input_; }
   FrameScheduler& scheduler() { return scheduler_; }
+  // Brought to the clock's time on every turn, after the timers; must outlive the loop or be
+  // removed first.
+  void addClockDriven(ClockDriven& driven) { driven_.push_back(&driven); }
+  void removeClockDriven(ClockDriven& driven);
   // Called at the end of each frame, to draw and present.
   void setRenderHook(std::function<void()> hook) { render_ = std::move(hook); }
 
@@ -26,7 +32,7 @@ class FrameLoop {
   bool runTurn();
   // Whether work is waiting at the current time (the loop must turn again before time moves).
   bool hasWorkNow() const;
-  // The next time something falls due: a timer or a frame.
+  // The next time something falls due: a timer, a clock-driven service or a frame.
   double nextWakeMs() const;
   long long framesRun() const { return framesRun_; }
 
@@ -37,6 +43,7 @@ class FrameLoop {
   Stage& stage_;
   InputQueue input_;
   FrameScheduler scheduler_;
+  std::vector<ClockDriven*> driven_;
   std::function<void()> render_;
   long long framesRun_ = 0;
 };

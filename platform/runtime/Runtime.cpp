@@ -32,6 +32,16 @@ FileReader& Runtime::files() {
   return *files_;
 }
 
+Mixer& Runtime::mixer() {
+  assert(mixer_ && "the host has not set the mixer");
+  return *mixer_;
+}
+
+ClassRegistry& Runtime::classes() {
+  assert(classes_ && "the host has not set the class registry");
+  return *classes_;
+}
+
 void Runtime::reportUncaught(std::exception_ptr error) {
   if (handler_) {
     bool handled = false;

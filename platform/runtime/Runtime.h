@@ -15,7 +15,9 @@
 namespace platform {
 
 class ApplicationServices;
+class ClassRegistry;
 class FileReader;
+class Mixer;
 
 // The services of one running program: clock, later turns, timers, tweens, random numbers,
 // per-frame listeners and the uncaught-error handler. A host makes one and installs it as the
@@ -51,6 +53,13 @@ class Runtime {
   FileReader& files();
   void setFiles(FileReader* files) { files_ = files; }
 
+  // The sound mixer; set by the host.
+  Mixer& mixer();
+  void setMixer(Mixer* mixer) { mixer_ = mixer; }
+  // Classes by full dotted name; set by the host.
+  ClassRegistry& classes();
+  void setClasses(ClassRegistry* classes) { classes_ = classes; }
+
   // Every callback the platform starts reports an escaping exception here.
   void reportUncaught(std::exception_ptr error);
   void setUncaughtErrorHandler(UncaughtErrorHandler handler) { handler_ = std::move(handler); }
@@ -69,6 +78,8 @@ class Runtime {
   FrameNotices frameNotices_;
   ApplicationServices* services_ = nullptr;
   FileReader* files_ = nullptr;
+  Mixer* mixer_ = nullptr;
+  ClassRegistry* classes_ = nullptr;
   UncaughtErrorHandler handler_;
 };
 
