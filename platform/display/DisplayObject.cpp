@@ -96,18 +96,22 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setX(double x) {
+  if (x_ == x) return;
   x_ = x;
   changed();
 }
 void DisplayObject::setY(double y) {
+  if (y_ == y) return;
   y_ = y;
   changed();
 }
 void DisplayObject::setScaleX(double scale) {
+  if (scaleX_ == scale) return;
   scaleX_ = scale;
   changed();
 }
 void DisplayObject::setScaleY(double scale) {
+  if (scaleY_ == scale) return;
   scaleY_ = scale;
   changed();
 }
@@ -118,22 +122,27 @@ void DisplayObject::setRotation(double degrees) {
     degrees -= 360;
   if (degrees <= -180)
     degrees += 360;
+  if (rotation_ == degrees) return;
   rotation_ = degrees;
   changed();
 }
 void DisplayObject::setRotationX(double degrees) {
+  if (rotationX_ == degrees) return;
   rotationX_ = degrees;
   changed();
 }
 void DisplayObject::setRotationY(double degrees) {
+  if (rotationY_ == degrees) return;
   rotationY_ = degrees;
   changed();
 }
 void DisplayObject::setAlpha(double alpha) {
+  if (alpha_ == alpha) return;
   alpha_ = alpha;
   changed();
 }
 void DisplayObject::setVisible(bool visible) {
+  if (visible_ == visible) return;
   visible_ = visible;
   changed();
 }
@@ -147,6 +156,7 @@ Matrix DisplayObject::matrix() const {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+  if (matrix() == m) return;
   x_ = m.tx;
   y_ = m.ty;
   scaleX_ = std::hypot(m.a, m.b);
@@ -173,6 +183,7 @@ Point DisplayObject::globalToLocal(Point global) const {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+  if (mask_ == mask) return;
   if (mask_)
     --mask_->maskedCount_;
   mask_ = std::move(mask);
@@ -182,21 +193,25 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 }
 
 void DisplayObject::setFilters(std::vector<std::shared_ptr<const Filter>> filters) {
+  if (filters_ == filters) return;
   filters_ = std::move(filters);
   changed();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& transform) {
+  if (colorTransform_ == transform) return;
   colorTransform_ = transform;
   changed();
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) {
+  if (blendMode_ == mode) return;
   blendMode_ = mode;
   changed();
 }
 
 void DisplayObject::setCacheAsBitmap(bool cache) {
+  if (cacheAsBitmap_ == cache) return;
   cacheAsBitmap_ = cache;
   changed();
 }
