@@ -1,5 +1,6 @@
-// Runs the benchmarks of one executable and, for every benchmark `BM_X` that has a
-// `BM_XBaseline` measured in the same run, prints how many times the baseline it costs.
+// Runs the benchmarks of one executable and, for every benchmark `BM_X` that has a baseline
+// measured in the same run (`BM_XBaseline`, `BM_XRawCairo`, `BM_XJsonOnly`,
+// `BM_XFileReads`), prints how many times the baseline it costs.
 
 #include <benchmark/benchmark.h>
 
