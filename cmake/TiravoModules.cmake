@@ -12,7 +12,7 @@ endfunction()
 
 function(tiravo_module_tests module)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT TIRAVO_TESTS)
+  if(NOT TIRAVO_TESTS OR NOT ARG_SOURCES)
     return()
   endif()
   set(target ${module}_tests)
