@@ -15,7 +15,56 @@ double radians(double degrees) {
   return degrees * std::numbers::pi / 180.0;
 }
 
+// The distance from the eye to the stage plane that gives the field of view across the stage.
+double focalLength() {
+  return Stage::kWidth / 2 / std::tan(radians(DisplayObject::kFieldOfViewDegrees) / 2);
+}
+
+bool chainIs3D(const DisplayObject* object) {
+  for (; object; object = object->parent()) {
+    if (object->is3D())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<Point> PerspectiveMatrix::apply(Point p) const {
+  double w = weightAt(p);
+  if (w <= 1e-9)
+    return std::nullopt;
+  return Point{(m[0] * p.x + m[1] * p.y + m[2]) / w, (m[3] * p.x + m[4] * p.y + m[5]) / w};
+}
+
+PerspectiveMatrix PerspectiveMatrix::operator*(const PerspectiveMatrix& inner) const {
+  PerspectiveMatrix result;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      double sum = 0;
+      for (int k = 0; k < 3; ++k)
+        sum += m[row * 3 + k] * inner.m[k * 3 + column];
+      result.m[row * 3 + column] = sum;
+    }
+  }
+  return result;
+}
+
+std::optional<PerspectiveMatrix> PerspectiveMatrix::inverted() const {
+  const auto& a = m;
+  std::array<double, 9> adjugate{a[4] * a[8] - a[5] * a[7], a[2] * a[7] - a[1] * a[8],
+                                 a[1] * a[5] - a[2] * a[4], a[5] * a[6] - a[3] * a[8],
+                                 a[0] * a[8] - a[2] * a[6], a[2] * a[3] - a[0] * a[5],
+                                 a[3] * a[7] - a[4] * a[6], a[1] * a[6] - a[0] * a[7],
+                                 a[0] * a[4] - a[1] * a[3]};
+  double det = a[0] * adjugate[0] + a[1] * adjugate[3] + a[2] * adjugate[6];
+  if (std::abs(det) <= 1e-12)
+    return std::nullopt;
+  PerspectiveMatrix result;
+  for (int i = 0; i < 9; ++i)
+    result.m[i] = adjugate[i] / det;
+  return result;
+}
 
 const NumberProperty* NumberProperties::find(std::string_view name) const {
   for (const NumberProperties* table = this; table; table = table->base) {
@@ -174,12 +223,93 @@ Matrix DisplayObject::concatenatedMatrix() const {
   return result;
 }
 
+PerspectiveMatrix DisplayObject::perspectiveToStage(const Matrix& parentToStage) const {
+  if (!is3D())
+    return PerspectiveMatrix::fromAffine(parentToStage * matrix());
+  // Where the own axes' unit vectors go in 3D: scaled, turned about x, then y, then in the
+  // plane. z points away from the eye.
+  struct Vector {
+    double x, y, z;
+  };
+  const double cx = std::cos(radians(rotationX_)), sx = std::sin(radians(rotationX_));
+  const double cy = std::cos(radians(rotationY_)), sy = std::sin(radians(rotationY_));
+  const double cz = std::cos(radians(rotation_)), sz = std::sin(radians(rotation_));
+  auto turn = [&](Vector v) {
+    v = {v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx};
+    v = {v.x * cy + v.z * sy, v.y, -v.x * sy + v.z * cy};
+    return Vector{v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};
+  };
+  const Vector u = turn({scaleX_, 0, 0}), v = turn({0, scaleY_, 0});
+  const Matrix& p = parentToStage;
+  // Depth grows with the parent's scale as the plane's distances do.
+  const double depthScale = std::sqrt(std::abs(p.determinant()));
+  const double f = focalLength();
+  const double centreX = Stage::kWidth / 2, centreY = Stage::kHeight / 2;
+  // In homogeneous form the projection about the centre c is s + c z / f over 1 + z / f.
+  const std::array<double, 3> stageX{p.a * u.x + p.c * u.y, p.a * v.x + p.c * v.y,
+                                     p.a * x_ + p.c * y_ + p.tx};
+  const std::array<double, 3> stageY{p.b * u.x + p.d * u.y, p.b * v.x + p.d * v.y,
+                                     p.b * x_ + p.d * y_ + p.ty};
+  const std::array<double, 3> depth{depthScale * u.z / f, depthScale * v.z / f, 0};
+  PerspectiveMatrix result;
+  for (int i = 0; i < 3; ++i) {
+    result.m[i] = stageX[i] + centreX * depth[i];
+    result.m[3 + i] = stageY[i] + centreY * depth[i];
+    result.m[6 + i] = depth[i] + (i == 2 ? 1 : 0);
+  }
+  return result;
+}
+
+std::optional<Point> DisplayObject::fromParent(Point inParent) const {
+  if (!is3D()) {
+    Matrix own = matrix();
+    if (!own.isInvertible())
+      return std::nullopt;
+    return own.inverted().apply(inParent);
+  }
+  Matrix parentToStage = parent_ ? parent_->concatenatedMatrix() : Matrix{};
+  auto inverse = perspectiveToStage(parentToStage).inverted();
+  if (!parentToStage.isInvertible() || !inverse)
+    return std::nullopt;
+  return inverse->apply(parentToStage.apply(inParent));
+}
+
+Point DisplayObject::toParent(Point local) const {
+  if (!is3D())
+    return matrix().apply(local);
+  Matrix parentToStage = parent_ ? parent_->concatenatedMatrix() : Matrix{};
+  auto onStage = perspectiveToStage(parentToStage).apply(local);
+  if (!onStage)
+    return local;
+  return parentToStage.inverted().apply(*onStage);
+}
+
 Point DisplayObject::localToGlobal(Point local) const {
-  return concatenatedMatrix().apply(local);
+  if (!chainIs3D(this))
+    return concatenatedMatrix().apply(local);
+  for (const DisplayObject* o = this; o; o = o->parent_)
+    local = o->toParent(local);
+  return local;
 }
 
 Point DisplayObject::globalToLocal(Point global) const {
-  return concatenatedMatrix().inverted().apply(global);
+  return fromGlobal(global).value_or(global);
+}
+
+std::optional<Point> DisplayObject::fromGlobal(Point global) const {
+  if (!chainIs3D(this)) {
+    Matrix toStage = concatenatedMatrix();
+    if (!toStage.isInvertible())
+      return std::nullopt;
+    return toStage.inverted().apply(global);
+  }
+  std::vector<const DisplayObject*> chain;
+  for (const DisplayObject* o = this; o; o = o->parent_)
+    chain.push_back(o);
+  std::optional<Point> point = global;
+  for (auto it = chain.rbegin(); it != chain.rend() && point; ++it)
+    point = (*it)->fromParent(*point);
+  return point;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,24 @@ struct NumberProperties {
   std::vector<NumberProperty> own;
 
   const NumberProperty* find(std::string_view name) const;
+};
+
+// A projective transform of the plane, a 3 x 3 matrix acting on (x, y, 1) row by row: what a
+// perspective makes of a turned object's own coordinates.
+struct PerspectiveMatrix {
+  std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+  static PerspectiveMatrix fromAffine(const Matrix& affine) {
+    return {{affine.a, affine.c, affine.tx, affine.b, affine.d, affine.ty, 0, 0, 1}};
+  }
+  // The homogeneous weight at a point; the point lies behind the eye where it is not positive.
+  double weightAt(Point p) const { return m[6] * p.x + m[7] * p.y + m[8]; }
+  // Where the point lands, or nullopt for a point behind the eye.
+  std::optional<Point> apply(Point p) const;
+  // This transform applied after `inner`.
+  PerspectiveMatrix operator*(const PerspectiveMatrix& inner) const;
+  // Nullopt when the transform squashes the plane to a line or a point.
+  std::optional<PerspectiveMatrix> inverted() const;
 };
 
 // Anything in the display tree. Made through Factory and held in shared_ptr; the parent owns
@@ -76,14 +95,31 @@ class DisplayObject : public EventDispatcher,
   void setRotationX(double degrees);
   void setRotationY(double degrees);
   bool is3D() const { return rotationX_ != 0 || rotationY_ != 0; }
+  // Turned objects are seen by an eye facing the stage centre, with this field of view across
+  // the stage width.
+  static constexpr double kFieldOfViewDegrees = 55;
+  // This object's coordinates to the stage's, through its turn and the perspective, given the
+  // parent's transform to the stage (for an unturned object, parentToStage * matrix()).
+  PerspectiveMatrix perspectiveToStage(const Matrix& parentToStage) const;
 
   // The 2D transform; writing it sets position, scales and rotation from it (skew is lost).
   Matrix matrix() const;
   void setMatrix(const Matrix& matrix);
-  // The transform from this object's coordinates to the stage's.
+  // The transform from this object's coordinates to the stage's, ignoring turns about the x
+  // and y axes.
   Matrix concatenatedMatrix() const;
+  // Conversions through every ancestor, turned ones in perspective.
   Point localToGlobal(Point local) const;
+  // Gives the point unchanged when a transform on the way squashes everything to a line.
   Point globalToLocal(Point global) const;
+  // The stage point in this object's coordinates, or nullopt when a transform on the way
+  // squashes everything to a line or a point.
+  std::optional<Point> fromGlobal(Point global) const;
+  // A point in the parent's coordinates in this object's own, or nullopt when this object's
+  // transform squashes everything to a line or a point.
+  std::optional<Point> fromParent(Point inParent) const;
+  // A point in this object's coordinates in its parent's (a point behind the eye stays put).
+  Point toParent(Point local) const;
 
   // Looks.
   double alpha() const { return alpha_; }

@@ -61,7 +61,27 @@ PixelBlock::~PixelBlock() {
 }
 
 std::shared_ptr<PixelBlock> PixelBlock::fromPng(const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  return adoptDecoded(cairo_image_surface_create_from_png(path.c_str()));
+}
+
+std::shared_ptr<PixelBlock> PixelBlock::fromPngData(const std::uint8_t* bytes, std::size_t size) {
+  struct Reader {
+    const std::uint8_t* next;
+    std::size_t left;
+  } reader{bytes, size};
+  auto read = [](void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<Reader*>(closure);
+    if (length > r->left)
+      return CAIRO_STATUS_READ_ERROR;
+    std::copy(r->next, r->next + length, out);
+    r->next += length;
+    r->left -= length;
+    return CAIRO_STATUS_SUCCESS;
+  };
+  return adoptDecoded(cairo_image_surface_create_from_png_stream(read, &reader));
+}
+
+std::shared_ptr<PixelBlock> PixelBlock::adoptDecoded(cairo_surface_t* surface) {
   cairo_format_t format = cairo_image_surface_get_format(surface);
   // The pixel accessors read 32-bit pixels; cairo decodes ordinary PNGs to one of these two.
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
@@ -117,6 +137,13 @@ void PixelBlock::fillRect(const Rect& area, std::uint32_t argb) {
   for (int y = y0; y < y1; ++y)
     std::fill(row(y) + x0, row(y) + x1, pixel);
   cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
+  ++revision_;
+}
+
+void PixelBlock::pixelsDrawn() {
+  if (surface_)
+    cairo_surface_mark_dirty(surface_);
+  ++revision_;
 }
 
 void PixelBlock::release() {
@@ -125,6 +152,7 @@ void PixelBlock::release() {
   surface_ = nullptr;
   width_ = 0;
   height_ = 0;
+  ++revision_;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class PixelBlock {
   // The PNG file at `path` as a block (transparent when the file has an alpha channel), or null
   // when it cannot be read or decoded.
   static std::shared_ptr<PixelBlock> fromPng(const std::string& path);
+  // The PNG image held in `bytes` as a block, or null when they are not a PNG cairo can decode.
+  static std::shared_ptr<PixelBlock> fromPngData(const std::uint8_t* bytes, std::size_t size);
   // Writes the block to `path` as PNG; false when there are no pixels or the write fails.
   bool writePng(const std::string& path) const;
 
@@ -47,10 +50,18 @@ class PixelBlock {
   void release();
   // The pixels for the renderer, or null when the block holds none.
   cairo_surface_t* surface() const { return surface_; }
+  // Told by whoever drew into surface() directly (the renderer), so readers see the new pixels
+  // and pictures showing the block are redrawn.
+  void pixelsDrawn();
+  // Changes whenever the pixels do.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   // Takes ownership of a 32-bit image surface.
   explicit PixelBlock(cairo_surface_t* surface);
+  // The block for a freshly decoded surface, or null (and the surface freed) when decoding
+  // failed or gave pixels that are not 32-bit.
+  static std::shared_ptr<PixelBlock> adoptDecoded(cairo_surface_t* surface);
 
   std::uint32_t* row(int y) const;
   std::uint32_t encode(std::uint32_t argb) const;
@@ -59,6 +70,7 @@ class PixelBlock {
   int width_ = 0;
   int height_ = 0;
   bool transparent_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform

@@ -17,8 +17,9 @@ struct Hit {
   DisplayObject* target = nullptr;
 };
 
-Matrix parentMatrix(const DisplayObject& object) {
-  return object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
+// The stage point in the coordinates of the object's parent (the stage's for a loose object).
+std::optional<Point> inParentOf(const DisplayObject& object, Point stagePoint) {
+  return object.parent() ? object.parent()->fromGlobal(stagePoint) : stagePoint;
 }
 
 bool takesInput(const DisplayObject& object) {
@@ -33,46 +34,48 @@ bool isWithin(const DisplayObject& outer, const DisplayObject& inner) {
 
 }  // namespace
 
-// Geometry alone, with or without the rules for what may be hit at all.
+// Geometry alone, with or without the rules for what may be hit at all. The walk carries the
+// point in the parent's coordinates, so turned objects take it through their perspective.
 struct PointerInputWalk {
-  static bool geometry(const DisplayObject& object, Point point, const Matrix& parentToStage,
+  static bool geometry(const DisplayObject& object, Point stagePoint, Point inParent,
                        bool asMask) {
     if (!asMask && (!object.visible() || object.isMask()))
       return false;
-    Matrix toStage = parentToStage * object.matrix();
-    if (!toStage.isInvertible())
+    auto local = object.fromParent(inParent);
+    if (!local)
       return false;
-    if (object.mask() && !hitsMask(*object.mask(), point))
+    if (object.mask() && !hitsMask(*object.mask(), stagePoint))
       return false;
-    if (object.hitsOwnContent(toStage.inverted().apply(point)))
+    if (object.hitsOwnContent(*local))
       return true;
     if (auto* container = dynamic_cast<const Container*>(&object)) {
       for (const auto& child : container->children()) {
-        if (geometry(*child, point, toStage, false))
+        if (geometry(*child, stagePoint, *local, false))
           return true;
       }
     }
     return false;
   }
 
-  static bool hitsMask(const DisplayObject& mask, Point point) {
-    return geometry(mask, point, parentMatrix(mask), true);
+  static bool hitsMask(const DisplayObject& mask, Point stagePoint) {
+    auto inParent = inParentOf(mask, stagePoint);
+    return inParent && geometry(mask, stagePoint, *inParent, true);
   }
 
-  static Hit target(const DisplayObject& object, Point point, const Matrix& parentToStage) {
+  static Hit target(const DisplayObject& object, Point stagePoint, Point inParent) {
     if (!object.visible() || object.isMask())
       return {};
-    Matrix toStage = parentToStage * object.matrix();
-    if (!toStage.isInvertible())
+    auto local = object.fromParent(inParent);
+    if (!local)
       return {};
-    if (object.mask() && !hitsMask(*object.mask(), point))
+    if (object.mask() && !hitsMask(*object.mask(), stagePoint))
       return {};
     auto* self = const_cast<DisplayObject*>(&object);
     const bool takes = takesInput(object);
     if (auto* container = dynamic_cast<const Container*>(&object)) {
       const auto& children = container->children();
       for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Hit hit = target(**it, point, toStage);
+        Hit hit = target(**it, stagePoint, *local);
         if (!hit.hit)
           continue;
         if (!container->childrenInputEnabled()) {
@@ -87,18 +90,19 @@ struct PointerInputWalk {
         return {true, takes ? self : nullptr};
       }
     }
-    if (object.hitsOwnContent(toStage.inverted().apply(point)))
+    if (object.hitsOwnContent(*local))
       return {true, takes ? self : nullptr};
     return {};
   }
 };
 
 bool PointerInput::hitsSubtree(const DisplayObject& object, Point stagePoint) {
-  return PointerInputWalk::geometry(object, stagePoint, parentMatrix(object), false);
+  auto inParent = inParentOf(object, stagePoint);
+  return inParent && PointerInputWalk::geometry(object, stagePoint, *inParent, false);
 }
 
 std::shared_ptr<DisplayObject> PointerInput::targetAt(Point stagePoint) const {
-  Hit hit = PointerInputWalk::target(stage_, stagePoint, Matrix{});
+  Hit hit = PointerInputWalk::target(stage_, stagePoint, stagePoint);
   DisplayObject* target = hit.target ? hit.target : &stage_;
   return target->shared_from_this();
 }

@@ -54,16 +54,23 @@ std::shared_ptr<DisplayObject> TextField::newInstance() const {
 }
 
 void TextField::setText(std::string text) {
-  text_ = normaliseLineBreaks(std::move(text));
+  text = normaliseLineBreaks(std::move(text));
+  const bool allDefault = std::all_of(formats_.begin(), formats_.end(),
+                                      [this](const TextFormat& f) { return f == defaultFormat_; });
+  if (text == text_ && allDefault)
+    return;
+  text_ = std::move(text);
   formats_.assign(countCharacters(text_), defaultFormat_);
-  changed();
+  layoutChanged();
 }
 
 void TextField::appendText(const std::string& text) {
   std::string added = normaliseLineBreaks(text);
+  if (added.empty())
+    return;
   text_ += added;
   formats_.insert(formats_.end(), countCharacters(added), defaultFormat_);
-  changed();
+  layoutChanged();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
@@ -93,9 +100,16 @@ TextFormat TextField::textFormat(int begin, int end) const {
 
 void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
   auto [from, to] = range(begin, end);
-  for (std::size_t i = from; i < to; ++i)
-    formats_[i].merge(format);
-  changed();
+  bool any = false;
+  for (std::size_t i = from; i < to; ++i) {
+    TextFormat merged = formats_[i].applied(format);
+    if (merged == formats_[i])
+      continue;
+    formats_[i] = std::move(merged);
+    any = true;
+  }
+  if (any)
+    layoutChanged();
 }
 
 const TextFormat& TextField::formatAt(int index) const {
@@ -105,28 +119,79 @@ const TextFormat& TextField::formatAt(int index) const {
 }
 
 void TextField::setWidth(double width) {
-  boxWidth_ = std::max(0.0, width);
-  changed();
+  width = std::max(0.0, width);
+  if (boxWidth_ == width)
+    return;
+  boxWidth_ = width;
+  layoutChanged();
 }
 
 void TextField::setHeight(double height) {
-  boxHeight_ = std::max(0.0, height);
-  changed();
+  height = std::max(0.0, height);
+  if (boxHeight_ == height)
+    return;
+  boxHeight_ = height;
+  layoutChanged();
 }
 
 void TextField::setMultiline(bool multiline) {
+  if (multiline_ == multiline)
+    return;
   multiline_ = multiline;
-  changed();
+  layoutChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
+  if (wordWrap_ == wrap)
+    return;
   wordWrap_ = wrap;
-  changed();
+  layoutChanged();
 }
 
 void TextField::setAutoSize(TextAutoSize autoSize) {
+  if (autoSize_ == autoSize)
+    return;
   autoSize_ = autoSize;
+  layoutChanged();
+}
+
+TextExtent TextField::extent() const {
+  return measurer_ ? measurer_->measure(*this) : TextExtent{};
+}
+
+Rect TextField::characterBounds(int index) const {
+  return measurer_ ? measurer_->characterBounds(*this, index) : Rect{};
+}
+
+int TextField::characterAt(Point local) const {
+  return measurer_ ? measurer_->characterAt(*this, local) : -1;
+}
+
+void TextField::layoutChanged() {
+  layoutCache_.reset();
+  fitBoxToText();
   changed();
+}
+
+// Automatic sizing keeps the left edge, the centre or the right edge where it was; a wrapping
+// field keeps its width and only grows or shrinks downwards.
+void TextField::fitBoxToText() {
+  if (autoSize_ == TextAutoSize::None || !measurer_)
+    return;
+  TextExtent text = extent();
+  double width = wordWrap_ ? boxWidth_ : text.width + 2 * kGutter;
+  double shift = 0;
+  if (!wordWrap_ && autoSize_ == TextAutoSize::Center)
+    shift = (boxWidth_ - width) / 2;
+  if (!wordWrap_ && autoSize_ == TextAutoSize::Right)
+    shift = boxWidth_ - width;
+  boxWidth_ = width;
+  boxHeight_ = text.height + 2 * kGutter;
+  if (shift != 0) {
+    Matrix m = matrix();
+    setX(x() + m.a * shift);
+    setY(y() + m.b * shift);
+  }
 }
 
 Rect TextField::contentBounds(const Matrix& toSpace) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,45 @@ namespace platform {
 
 enum class TextAutoSize { None, Left, Center, Right };
 
+// The size of a field's laid-out text, without the gutter around it.
+struct TextExtent {
+  double width = 0;
+  double height = 0;
+  int lines = 0;
+};
+
+// What a measurer keeps for one field between calls (its shaped text). The field drops it
+// whenever its text, formats, box or wrapping change, so it is never stale.
+class TextLayoutCache {
+ public:
+  virtual ~TextLayoutCache() = default;
+};
+
+// Lays a field's text out to measure it. The renderer installs the one the program uses; with
+// none installed, text measures nothing and automatic sizing waits for one.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual TextExtent measure(const TextField& field) const = 0;
+  // The box of the character at `index` in the field's coordinates; empty outside the text.
+  virtual Rect characterBounds(const TextField& field, int index) const = 0;
+  // The index of the character at `local` (field coordinates), or -1 where there is none.
+  virtual int characterAt(const TextField& field, Point local) const = 0;
+};
+
 // A box of text with a format per character. Positions count characters (code points), and a
 // line break counts as one. Text fields are never selectable and show no text cursor, so a
-// tap on a label reaches the button around it. Measuring and drawing are the renderer's.
+// tap on a label reaches the button around it. Measuring and drawing are the renderer's; the
+// text sits kGutter inside the box.
 class TextField : public InteractiveObject {
  public:
+  static constexpr double kGutter = 2;
+
   TextField();
+
+  // The measurer every field uses; null removes it. It must outlive its installation.
+  static void setMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
+  static const TextMeasurer* measurer() { return measurer_; }
 
   static const ClassInfo& staticClassInfo();
   const ClassInfo& classInfo() const override { return staticClassInfo(); }
@@ -53,12 +87,33 @@ class TextField : public InteractiveObject {
   void setAutoSize(TextAutoSize autoSize);
   bool selectable() const { return false; }
 
+  // The laid-out text's size (0 with no measurer installed).
+  double textWidth() const { return extent().width; }
+  double textHeight() const { return extent().height; }
+  int numLines() const { return extent().lines; }
+  // See TextMeasurer; an empty Rect and -1 with no measurer installed.
+  Rect characterBounds(int index) const;
+  int characterAt(Point local) const;
+
+  // The measurer's cache for this field; null after any change to the layout.
+  TextLayoutCache* layoutCache() const { return layoutCache_.get(); }
+  void setLayoutCache(std::unique_ptr<TextLayoutCache> cache) const {
+    layoutCache_ = std::move(cache);
+  }
+
  protected:
   Rect contentBounds(const Matrix& toSpace) const override;
   bool hitsOwnContent(Point local) const override;
 
  private:
   std::pair<std::size_t, std::size_t> range(int begin, int end) const;
+  TextExtent extent() const;
+  // Drops the cached layout, fits the box to the text when sizing automatically, and marks the
+  // picture changed.
+  void layoutChanged();
+  void fitBoxToText();
+
+  static inline const TextMeasurer* measurer_ = nullptr;
 
   std::string text_;
   std::vector<TextFormat> formats_;  // one per character
@@ -68,6 +123,7 @@ class TextField : public InteractiveObject {
   bool multiline_ = false;
   bool wordWrap_ = false;
   TextAutoSize autoSize_ = TextAutoSize::None;
+  mutable std::unique_ptr<TextLayoutCache> layoutCache_;
 };
 
 }  // namespace platform

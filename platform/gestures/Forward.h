@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class GestureEvent;
+class PanGesture;
+class TouchGesture;
+class ZoomGesture;
+
+}  // namespace platform

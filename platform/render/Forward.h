@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+
+class DirtyRegion;
+class DirtyTracker;
+class DrawnBounds;
+class FilterEffects;
+class GraphicsPainter;
+class ImageLoader;
+class Layer;
+class PangoTextMeasurer;
+class PerspectiveWarp;
+class Renderer;
+class TextLayout;
+class TreePainter;
+struct PixelRect;
+
+}  // namespace platform

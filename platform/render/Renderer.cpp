@@ -1,0 +1,128 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/PixelBlock.h"
+#include "platform/display/Stage.h"
+#include "platform/render/DirtyRegion.h"
+#include "platform/render/DrawnBounds.h"
+#include "platform/render/PangoTextMeasurer.h"
+#include "platform/render/TreePainter.h"
+
+namespace platform {
+
+namespace {
+
+bool writePng(cairo_surface_t* surface, const std::filesystem::path& png) {
+  return surface && cairo_surface_write_to_png(surface, png.string().c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+Renderer::Renderer(Stage& stage) : stage_(stage) {
+  PangoTextMeasurer::install();
+  setOutputSize(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
+}
+
+Renderer::~Renderer() {
+  cairo_surface_destroy(surface_);
+}
+
+void Renderer::setOutputSize(int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  if (surface_ && pixelWidth == width_ && pixelHeight == height_)
+    return;
+  cairo_surface_destroy(surface_);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  scale_ = std::min(width_ / Stage::kWidth, height_ / Stage::kHeight);
+  // Whole-pixel bands keep the stage's edges on pixel boundaries.
+  offset_ = {std::round((width_ - Stage::kWidth * scale_) / 2),
+             std::round((height_ - Stage::kHeight * scale_) / 2)};
+  tracker_.clear();
+  redrawAll_ = true;
+}
+
+Matrix Renderer::stageToOutputMatrix() const {
+  return {scale_, 0, 0, scale_, offset_.x, offset_.y};
+}
+
+Point Renderer::outputToStage(Point pixel) const {
+  return {(pixel.x - offset_.x) / scale_, (pixel.y - offset_.y) / scale_};
+}
+
+Point Renderer::stageToOutput(Point stage) const {
+  return stageToOutputMatrix().apply(stage);
+}
+
+const std::vector<PixelRect>& Renderer::renderFrame() {
+  changed_.clear();
+  pixelsRasterised_ = 0;
+  const DrawnBounds::Space output{stageToOutputMatrix(), scale_};
+  DirtyRegion region({0, 0, width_, height_});
+  tracker_.update(stage_, output, region);
+  if (redrawAll_ || stage_.color() != drawnStageColor_)
+    region.addAll();
+  redrawAll_ = false;
+  drawnStageColor_ = stage_.color();
+  if (region.isEmpty())
+    return changed_;
+
+  changed_ = region.rects();
+  cairo_t* cr = cairo_create(surface_);
+  for (const auto& r : changed_)
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_clip(cr);
+  // The stage colour fills the bands beside the stage as well as the stage.
+  std::uint32_t color = stage_.color();
+  cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                       (color & 0xFF) / 255.0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_rectangle(cr, offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_);
+  cairo_clip(cr);
+  TreePainter painter(
+      {scale_, true, [this](const DisplayObject& object) { return tracker_.boundsOf(object); }});
+  painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  pixelsRasterised_ = region.area();
+  return changed_;
+}
+
+bool Renderer::writeSnapshot(const std::filesystem::path& png) const {
+  return writePng(surface_, png);
+}
+
+void Renderer::drawInto(PixelBlock& block, const DisplayObject& object, const Matrix& matrix,
+                        bool smoothing) {
+  if (!block.surface())
+    return;
+  cairo_t* cr = cairo_create(block.surface());
+  TreePainter({1, smoothing, {}}).drawSource(cr, object, matrix);
+  cairo_destroy(cr);
+  block.pixelsDrawn();
+}
+
+bool Renderer::writeSnapshot(const DisplayObject& object, const std::filesystem::path& png,
+                             double scale) {
+  const Matrix toTarget = Matrix::scaling(scale, scale);
+  PixelRect area = PixelRect::enclosing(
+      DrawnBounds::content(object, toTarget, TreePainter::sourceSpace(object, toTarget, scale)));
+  if (area.isEmpty())
+    return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+  cairo_surface_set_device_offset(surface, -area.x, -area.y);
+  cairo_t* cr = cairo_create(surface);
+  TreePainter({scale, true, {}}).drawSource(cr, object, toTarget);
+  cairo_destroy(cr);
+  bool written = writePng(surface, png);
+  cairo_surface_destroy(surface);
+  return written;
+}
+
+}  // namespace platform

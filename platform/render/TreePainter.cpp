@@ -1,0 +1,354 @@
+#include "platform/render/TreePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+#include "platform/render/DrawnBounds.h"
+#include "platform/render/FilterEffects.h"
+#include "platform/render/GraphicsPainter.h"
+#include "platform/render/Layer.h"
+#include "platform/render/PangoTextMeasurer.h"
+#include "platform/render/PerspectiveWarp.h"
+
+namespace platform {
+
+namespace {
+
+// Turned pictures are drawn flat at most this many pixels a side before the warp.
+constexpr double kLargestFlatPicture = 4096;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr, &matrix);
+}
+
+// The part of the target that drawing can still reach, in its pixels.
+PixelRect clipArea(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return PixelRect::enclosing({x1, y1, x2 - x1, y2 - y1});
+}
+
+bool isAlphaOnly(const ColorTransform& t) {
+  return t.redMultiplier == 1 && t.greenMultiplier == 1 && t.blueMultiplier == 1 &&
+         t.redOffset == 0 && t.greenOffset == 0 && t.blueOffset == 0 && t.alphaOffset == 0;
+}
+
+cairo_operator_t operatorOf(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Multiply:
+      return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen:
+      return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Add:
+      return CAIRO_OPERATOR_ADD;
+    case BlendMode::Erase:
+      return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::Alpha:
+      return CAIRO_OPERATOR_DEST_IN;
+    case BlendMode::Normal:
+    case BlendMode::Layer:
+      break;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+// A mask that is one plain filled shape clips directly, with no layers.
+const Shape* asClipMask(const DisplayObject& mask) {
+  const auto* shape = dynamic_cast<const Shape*>(&mask);
+  if (!shape || mask.is3D() || !GraphicsPainter::isSingleFill(shape->graphics()))
+    return nullptr;
+  return shape;
+}
+
+// Flat pixels per unit of a turned object's coordinates, enough that its nearest part is not
+// magnified by the warp.
+double flatResolution(const PerspectiveMatrix& toTarget, const Rect& local) {
+  const double step = std::max(local.width, local.height) * 1e-3;
+  double resolution = 0;
+  auto corners = DrawnBounds::cornersOf(local);
+  for (Point p : corners) {
+    auto at = toTarget.apply(p);
+    auto across = toTarget.apply({p.x + step, p.y});
+    auto down = toTarget.apply({p.x, p.y + step});
+    if (!at || !across || !down)
+      continue;
+    resolution = std::max({resolution, std::hypot(across->x - at->x, across->y - at->y) / step,
+                           std::hypot(down->x - at->x, down->y - at->y) / step});
+  }
+  double largest = std::max(local.width, local.height);
+  return std::clamp(resolution, 1e-3, kLargestFlatPicture / largest);
+}
+
+}  // namespace
+
+void TreePainter::draw(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
+                       const Matrix& stageToTarget, std::optional<PixelRect> redrawn) const {
+  drawObject({cr, stageToTarget, redrawn}, object, parentToTarget, {});
+}
+
+void TreePainter::drawSource(cairo_t* cr, const DisplayObject& object,
+                             const Matrix& toTarget) const {
+  Matrix stageToTarget = sourceSpace(object, toTarget, settings_.filterScale).stageToTarget;
+  drawPlaced({cr, stageToTarget, std::nullopt}, object, {toTarget, toTarget, {}});
+}
+
+DrawnBounds::Space TreePainter::sourceSpace(const DisplayObject& object, const Matrix& toTarget,
+                                            double filterScale) {
+  Matrix toStage = object.concatenatedMatrix();
+  return {toStage.isInvertible() ? toTarget * toStage.inverted() : toTarget, filterScale};
+}
+
+void TreePainter::drawObject(const Pass& pass, const DisplayObject& object,
+                             const Matrix& parentToTarget, const ColorTransform& inherited) const {
+  if (!object.visible() || object.isMask())
+    return;
+  if (pass.cull && settings_.knownBounds) {
+    if (auto known = settings_.knownBounds(object);
+        known && PixelRect::enclosing(*known).intersected(*pass.cull).isEmpty()) {
+      return;
+    }
+  }
+  Placement place{parentToTarget, parentToTarget * object.matrix(), object.colorTransform(),
+                  object.blendMode(), object.is3D()};
+  if (!place.turned && !place.toTarget.isInvertible())
+    return;
+  place.colour.alphaMultiplier *= object.alpha();
+  place.colour = place.colour.concat(inherited);
+  // Opacity 0 draws nothing, filters included.
+  if (place.colour.alphaMultiplier <= 0 && place.colour.alphaOffset <= 0 && !pass.asMask)
+    return;
+  drawPlaced(pass, object, place);
+}
+
+void TreePainter::drawPlaced(const Pass& pass, const DisplayObject& object,
+                             const Placement& place) const {
+  if (pass.asMask) {
+    drawContent(pass, object, place.toTarget, {});
+    return;
+  }
+  const bool layered =
+      !object.filters().empty() || place.turned || place.blend != BlendMode::Normal;
+  const DisplayObject* mask = object.mask().get();
+  if (!layered && mask) {
+    if (const Shape* clip = asClipMask(*mask)) {
+      cairo_save(pass.cr);
+      GraphicsPainter::clipToFill(pass.cr, clip->graphics(),
+                                  place.toTarget * DrawnBounds::maskToObject(object, *mask));
+      drawContent(pass, object, place.toTarget, place.colour);
+      cairo_restore(pass.cr);
+      return;
+    }
+  }
+  if (!layered && !mask) {
+    drawContent(pass, object, place.toTarget, place.colour);
+    return;
+  }
+  drawLayered(pass, object, place);
+}
+
+void TreePainter::drawLayered(const Pass& pass, const DisplayObject& object,
+                              const Placement& place) const {
+  const DrawnBounds::Space space{pass.stageToTarget, settings_.filterScale};
+  Rect drawn = place.turned ? DrawnBounds::turned(object, place.parentToTarget, space)
+                            : DrawnBounds::content(object, place.toTarget, space);
+  // Blurs reach in from beyond what is redrawn, so the layer covers that much more.
+  int margin = FilterEffects::margin(object.filters(), settings_.filterScale);
+  PixelRect area = PixelRect::enclosing(drawn).intersected(clipArea(pass.cr).grown(margin));
+  Layer layer(area);
+  if (!layer.ok())
+    return;
+  Pass inner{layer.context(), pass.stageToTarget,
+             pass.cull ? std::optional<PixelRect>(area) : std::nullopt};
+  if (place.turned) {
+    drawTurned(inner, layer, object, place.parentToTarget);
+  } else {
+    drawContent(inner, object, place.toTarget, {});
+  }
+  FilterEffects::apply(layer, object.filters(), settings_.filterScale);
+  if (object.mask())
+    applyMask(inner, layer, object, place.toTarget);
+  composite(pass.cr, layer, place.colour, place.blend);
+}
+
+void TreePainter::drawContent(const Pass& pass, const DisplayObject& object,
+                              const Matrix& toTarget, const ColorTransform& colour) const {
+  drawOwn(pass, object, toTarget, colour);
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children())
+      drawObject(pass, *child, toTarget, colour);
+  }
+}
+
+void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
+                          const ColorTransform& colour) const {
+  const bool plainColour = pass.asMask || colour.isIdentity();
+  if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    double targetScale = DrawnBounds::Space{pass.stageToTarget}.scale();
+    GraphicsPainter::Style style{
+        colour, pass.asMask, settings_.smoothing,
+        targetScale > 0 ? std::sqrt(std::abs(toTarget.determinant())) / targetScale : 1};
+    if (!plainColour && GraphicsPainter::usesPixelPaint(shape->graphics())) {
+      style.colour = {};
+      drawThroughLayer(pass, object, toTarget, colour, [&](cairo_t* cr) {
+        GraphicsPainter::paint(cr, shape->graphics(), toTarget, style);
+      });
+      return;
+    }
+    GraphicsPainter::paint(pass.cr, shape->graphics(), toTarget, style);
+  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (plainColour || isAlphaOnly(colour)) {
+      double alpha = plainColour ? 1 : std::clamp(colour.alphaMultiplier, 0.0, 1.0);
+      drawPicture(pass.cr, *bitmap, toTarget, alpha, pass.asMask);
+      return;
+    }
+    drawThroughLayer(pass, object, toTarget, colour,
+                     [&](cairo_t* cr) { drawPicture(cr, *bitmap, toTarget, 1, false); });
+  } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+    if (plainColour) {
+      drawText(pass.cr, *field, toTarget);
+      return;
+    }
+    drawThroughLayer(pass, object, toTarget, colour,
+                     [&](cairo_t* cr) { drawText(cr, *field, toTarget); });
+  }
+}
+
+void TreePainter::drawThroughLayer(const Pass& pass, const DisplayObject& object,
+                                   const Matrix& toTarget, const ColorTransform& colour,
+                                   const std::function<void(cairo_t*)>& draw) const {
+  const DrawnBounds::Space space{pass.stageToTarget, settings_.filterScale};
+  Layer layer(PixelRect::enclosing(DrawnBounds::own(object, toTarget, space))
+                  .intersected(clipArea(pass.cr)));
+  if (!layer.ok())
+    return;
+  draw(layer.context());
+  composite(pass.cr, layer, colour, BlendMode::Normal);
+}
+
+void TreePainter::drawPicture(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget,
+                              double alpha, bool asMask) const {
+  const auto& pixels = bitmap.pixels();
+  if (!pixels || !pixels->surface())
+    return;
+  cairo_save(cr);
+  setMatrix(cr, toTarget);
+  cairo_rectangle(cr, 0, 0, pixels->width(), pixels->height());
+  if (asMask) {
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return;
+  }
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels->surface());
+  // Edge pixels continue beyond the block, so its sides stay sharp when scaled.
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern, bitmap.smoothing() && settings_.smoothing
+                                        ? CAIRO_FILTER_GOOD
+                                        : CAIRO_FILTER_NEAREST);
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
+  if (alpha >= 1) {
+    cairo_fill(cr);
+  } else {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+void TreePainter::drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget) {
+  const TextLayout& layout = PangoTextMeasurer::instance().layoutOf(field);
+  cairo_save(cr);
+  setMatrix(cr, toTarget);
+  cairo_rectangle(cr, 0, 0, field.boxWidth(), field.boxHeight());
+  cairo_clip(cr);
+  Point at = layout.origin(field);
+  cairo_move_to(cr, at.x, at.y);
+  pango_cairo_show_layout(cr, layout.layout());
+  cairo_restore(cr);
+}
+
+void TreePainter::drawTurned(const Pass& pass, Layer& layer, const DisplayObject& object,
+                             const Matrix& parentToTarget) const {
+  const DrawnBounds::Space space{pass.stageToTarget, settings_.filterScale};
+  auto toTarget = DrawnBounds::turnedToTarget(object, parentToTarget, space);
+  Rect local = object.bounds(&object);
+  if (!toTarget || local.isEmpty())
+    return;
+  auto fromTarget = toTarget->inverted();
+  if (!fromTarget)
+    return;
+  // The subtree is drawn flat in its own coordinates, then warped onto the layer.
+  const double resolution = flatResolution(*toTarget, local);
+  const Matrix localToFlat = Matrix::translation(1, 1) * Matrix::scaling(resolution, resolution) *
+                             Matrix::translation(-local.x, -local.y);
+  Layer flat({0, 0, static_cast<int>(std::ceil(local.width * resolution)) + 2,
+              static_cast<int>(std::ceil(local.height * resolution)) + 2});
+  if (!flat.ok())
+    return;
+  Pass flatPass{flat.context(), sourceSpace(object, localToFlat, 1).stageToTarget,
+                std::nullopt};
+  drawContent(flatPass, object, localToFlat, {});
+
+  const PixelRect& area = layer.area();
+  PerspectiveMatrix layerToFlat = PerspectiveMatrix::fromAffine(localToFlat) * *fromTarget *
+                                  PerspectiveMatrix::fromAffine(Matrix::translation(area.x, area.y));
+  if (!PerspectiveWarp::warp(flat.surface(), layer.surface(), layerToFlat))
+    return;
+  // Beyond the plane's horizon a projective map folds back onto the picture; only the
+  // projected outline holds it.
+  cairo_t* cr = layer.context();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+  auto corners = DrawnBounds::cornersOf(local);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    Point p = *toTarget->apply(corners[i]);
+    i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void TreePainter::applyMask(const Pass& pass, Layer& layer, const DisplayObject& object,
+                            const Matrix& toTarget) const {
+  const DisplayObject& mask = *object.mask();
+  Layer coverage(layer.area(), CAIRO_FORMAT_A8);
+  if (coverage.ok()) {
+    Pass maskPass{coverage.context(), pass.stageToTarget, std::nullopt, true};
+    drawContent(maskPass, mask, toTarget * DrawnBounds::maskToObject(object, mask), {});
+  }
+  cairo_t* cr = layer.context();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, coverage.ok() ? CAIRO_OPERATOR_DEST_IN : CAIRO_OPERATOR_CLEAR);
+  if (coverage.ok())
+    cairo_set_source_surface(cr, coverage.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void TreePainter::composite(cairo_t* cr, Layer& layer, const ColorTransform& colour,
+                            BlendMode blend) {
+  cairo_operator_t op = operatorOf(blend);
+  if (isAlphaOnly(colour)) {
+    layer.paintOnto(cr, op, std::clamp(colour.alphaMultiplier, 0.0, 1.0));
+    return;
+  }
+  FilterEffects::applyColorMatrix(layer, FilterEffects::matrixOf(colour));
+  layer.paintOnto(cr, op);
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/render/DrawnBounds.h"
+#include "platform/render/Forward.h"
+#include "platform/render/PixelRect.h"
+
+namespace platform {
+
+// Draws display subtrees with cairo: shapes, pictures and text, with opacity and colour
+// transforms, blend modes, masks, filters and turns about the x and y axes. Opacity multiplies
+// down the tree onto every drawing, as colour transforms do; an object with filters, a mask
+// that is not one plain fill, a blend mode or a turn is drawn into a layer of its own first.
+class TreePainter {
+ public:
+  struct Settings {
+    // Target pixels per stage point, for the blur and distance of filters.
+    double filterScale = 1;
+    // False draws every picture without smoothing.
+    bool smoothing = true;
+    // Where the renderer knows an object's drawn area on the target, objects outside the area
+    // being redrawn are skipped.
+    std::function<std::optional<Rect>(const DisplayObject&)> knownBounds;
+  };
+
+  explicit TreePainter(Settings settings) : settings_(std::move(settings)) {}
+
+  // Draws the object in its place, through `parentToTarget`. `stageToTarget` places the
+  // perspective of turned objects; `redrawn` is the area being redrawn, for skipping.
+  void draw(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
+            const Matrix& stageToTarget, std::optional<PixelRect> redrawn = std::nullopt) const;
+  // Draws the object in its own coordinates through `toTarget`, leaving out its own transform,
+  // visibility, opacity, colour transform and blend mode but keeping its filters and mask.
+  void drawSource(cairo_t* cr, const DisplayObject& object, const Matrix& toTarget) const;
+  // The target drawSource draws on, placed on the stage where the object is.
+  static DrawnBounds::Space sourceSpace(const DisplayObject& object, const Matrix& toTarget,
+                                        double filterScale);
+
+ private:
+  struct Pass {
+    cairo_t* cr;
+    Matrix stageToTarget;
+    std::optional<PixelRect> cull;
+    // Drawing a mask's coverage: every paint opaque, no effects.
+    bool asMask = false;
+  };
+  struct Placement {
+    Matrix parentToTarget;
+    Matrix toTarget;
+    ColorTransform colour;
+    BlendMode blend = BlendMode::Normal;
+    bool turned = false;
+  };
+
+  void drawObject(const Pass& pass, const DisplayObject& object, const Matrix& parentToTarget,
+                  const ColorTransform& inherited) const;
+  void drawPlaced(const Pass& pass, const DisplayObject& object, const Placement& place) const;
+  void drawLayered(const Pass& pass, const DisplayObject& object, const Placement& place) const;
+  void drawContent(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
+                   const ColorTransform& colour) const;
+  void drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
+               const ColorTransform& colour) const;
+  void drawTurned(const Pass& pass, Layer& layer, const DisplayObject& object,
+                  const Matrix& parentToTarget) const;
+  void applyMask(const Pass& pass, Layer& layer, const DisplayObject& object,
+                 const Matrix& toTarget) const;
+  // Draws through a layer of the object's own area, so the colour transform can act on pixels.
+  void drawThroughLayer(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
+                        const ColorTransform& colour,
+                        const std::function<void(cairo_t*)>& draw) const;
+  void drawPicture(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget, double alpha,
+                   bool asMask) const;
+  static void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget);
+  static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour,
+                        BlendMode blend);
+
+  Settings settings_;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/video/VideoDecodeThread.h"
+
+#include <utility>
+
+#include "platform/video/SoundTrackDecoder.h"
+#include "platform/video/VideoDecoder.h"
+
+namespace platform {
+
+namespace {
+
+// Pictures decoded ahead: enough to ride out a slow picture, few enough to hold little memory
+// (a 1,024 x 768 picture takes 3 MB).
+constexpr std::size_t kFramesAhead = 6;
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
+VideoDecodeThread::VideoDecodeThread(MediaInput::Bytes bytes, AudioFormat soundFormat)
+    : bytes_(std::move(bytes)), soundFormat_(soundFormat), thread_([this] { run(); }) {}
+
+VideoDecodeThread::~VideoDecodeThread() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wanted_.notify_all();
+  thread_.join();
+}
+
+void VideoDecodeThread::run() {
+  std::string error;
+  auto decoder = VideoDecoder::open(bytes_, error);
+  if (!decoder) {
+    std::lock_guard lock(mutex_);
+    failure_ = std::move(error);
+    opening_ = Opening::Failed;
+    decoded_.notify_all();
+    return;
+  }
+  Media media{decoder->duration(), decoder->frameDuration(), decoder->width(), decoder->height(),
+              SoundTrackDecoder::decode(bytes_, soundFormat_)};
+  unsigned generation;
+  {
+    std::lock_guard lock(mutex_);
+    media_ = std::move(media);
+    opening_ = Opening::Open;
+    generation = generation_;
+    decoded_.notify_all();
+  }
+  for (;;) {
+    std::optional<double> seekTo;
+    {
+      std::unique_lock lock(mutex_);
+      wanted_.wait(lock, [this] {
+        return stopping_ || seekTo_ || (!ended_ && frames_.size() < kFramesAhead);
+      });
+      if (stopping_)
+        return;
+      seekTo = std::exchange(seekTo_, std::nullopt);
+      generation = generation_;
+    }
+    if (seekTo)
+      decoder->seek(*seekTo);
+    auto frame = decoder->nextFrame();
+    std::lock_guard lock(mutex_);
+    if (generation != generation_)
+      continue;
+    if (frame)
+      frames_.push_back(std::move(*frame));
+    else
+      ended_ = true;
+    decoded_.notify_all();
+  }
+}
+
+VideoDecodeThread::Opening VideoDecodeThread::opening(VideoPacing pacing) {
+  std::unique_lock lock(mutex_);
+  if (pacing == VideoPacing::WaitForDecoder)
+    decoded_.wait_for(lock, patience, [this] { return opening_ != Opening::Pending; });
+  return opening_;
+}
+
+VideoDecodeThread::Due VideoDecodeThread::take(double time, VideoPacing pacing) {
+  Due due;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    while (!frames_.empty() && frames_.front().time <= time + kTimeSlack) {
+      due.frame = std::move(frames_.front());
+      frames_.pop_front();
+    }
+    // Taking made room: the thread decodes on, if it waited for that.
+    wanted_.notify_all();
+    if (pacing == VideoPacing::TakeReady || ended_ || !frames_.empty())
+      break;
+    if (!decoded_.wait_until(lock, deadline, [this] { return ended_ || !frames_.empty(); })) {
+      due.late = true;
+      break;
+    }
+  }
+  if (!frames_.empty())
+    due.nextTime = frames_.front().time;
+  due.ended = ended_ && frames_.empty();
+  return due;
+}
+
+void VideoDecodeThread::seek(double seconds) {
+  std::deque<VideoFrame> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(frames_);
+    ended_ = false;
+    seekTo_ = seconds;
+    ++generation_;
+  }
+  wanted_.notify_all();
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/video/VideoDecoder.h"
+
+#include <cairo.h>
+
+namespace platform {
+
+namespace {
+
+// Timestamps of pictures a seek lands on are compared with some slack for rounding.
+constexpr double kTimeSlack = 1e-6;
+constexpr double kFallbackFrameRate = 24;
+
+}  // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(MediaInput::Bytes bytes, std::string& error) {
+  auto input = MediaInput::open(std::move(bytes), AVMEDIA_TYPE_VIDEO, error);
+  if (!input)
+    return nullptr;
+  if (input->codec()->width <= 0 || input->codec()->height <= 0) {
+    error = "its pictures have no size";
+    return nullptr;
+  }
+  return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(input)));
+}
+
+VideoDecoder::VideoDecoder(std::unique_ptr<MediaInput> input)
+    : input_(std::move(input)), frame_(av_frame_alloc()), skipped_(av_frame_alloc()) {
+  AVRational rate = input_->stream()->avg_frame_rate;
+  if (rate.num <= 0 || rate.den <= 0)
+    rate = input_->stream()->r_frame_rate;
+  frameDuration_ = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 1 / kFallbackFrameRate;
+}
+
+double VideoDecoder::duration() const {
+  const auto* format = input_->format();
+  if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+    return static_cast<double>(format->duration) / AV_TIME_BASE;
+  const auto* stream = input_->stream();
+  if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+    return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+  return 0;
+}
+
+std::optional<VideoFrame> VideoDecoder::nextFrame() {
+  while (input_->decodeNext(frame_.get())) {
+    const std::int64_t timestamp = frame_->best_effort_timestamp;
+    lastTime_ =
+        timestamp == AV_NOPTS_VALUE ? lastTime_ + frameDuration_ : input_->secondsAt(timestamp);
+    if (skipUntil_ && lastTime_ + frameDuration_ <= *skipUntil_ + kTimeSlack) {
+      av_frame_unref(skipped_.get());
+      av_frame_move_ref(skipped_.get(), frame_.get());
+      skippedTime_ = lastTime_;
+      continue;
+    }
+    skipUntil_.reset();
+    auto picture = convert(*frame_, lastTime_);
+    av_frame_unref(frame_.get());
+    return picture;
+  }
+  // A seek at or past the end lands on the last picture.
+  if (skipUntil_ && skipped_->data[0]) {
+    skipUntil_.reset();
+    auto picture = convert(*skipped_, skippedTime_);
+    av_frame_unref(skipped_.get());
+    return picture;
+  }
+  return std::nullopt;
+}
+
+void VideoDecoder::seek(double seconds) {
+  input_->seek(seconds);
+  skipUntil_ = seconds;
+  av_frame_unref(skipped_.get());
+}
+
+VideoFrame VideoDecoder::convert(const AVFrame& frame, double time) {
+  scaler_.reset(sws_getCachedContext(
+      scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+      frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  auto pixels = std::make_shared<PixelBlock>(frame.width, frame.height, false);
+  cairo_surface_t* surface = pixels->surface();
+  if (scaler_ && surface) {
+    cairo_surface_flush(surface);
+    std::uint8_t* target[4] = {cairo_image_surface_get_data(surface), nullptr, nullptr, nullptr};
+    int stride[4] = {cairo_image_surface_get_stride(surface), 0, 0, 0};
+    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, target, stride);
+    cairo_surface_mark_dirty(surface);
+  }
+  return {time, frameDuration_, std::move(pixels)};
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "tools/MoviePacker.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace tools {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The JSON in `file`, or the fault in `error`.
+json readJson(const fs::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return nullptr;
+  }
+  try {
+    return json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const json::exception& fault) {
+    error = file.string() + ": " + fault.what();
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
+  std::string error;
+  json movie = readJson(sources / "movie.json", error);
+  if (!error.empty())
+    return error;
+  if (!movie.is_object() || movie.contains("symbols"))
+    return (sources / "movie.json").string() + ": must be an object without \"symbols\"";
+
+  // Sorted, so the file comes out the same whatever order the folder lists its files in.
+  std::map<std::string, fs::path> symbolFiles;
+  std::error_code listing;
+  for (const auto& entry : fs::directory_iterator(sources / "symbols", listing)) {
+    if (entry.path().extension() == ".json")
+      symbolFiles.emplace(entry.path().stem().string(), entry.path());
+  }
+  if (listing)
+    return (sources / "symbols").string() + ": " + listing.message();
+  json symbols = json::object();
+  for (const auto& [name, file] : symbolFiles) {
+    symbols[name] = readJson(file, error);
+    if (!error.empty())
+      return error;
+  }
+  movie["symbols"] = std::move(symbols);
+
+  std::error_code made;
+  fs::create_directories(output.parent_path(), made);
+  for (const auto& entry : fs::directory_iterator(sources, listing)) {
+    if (entry.path().extension() != ".png")
+      continue;
+    std::error_code copied;
+    fs::copy_file(entry.path(), output.parent_path() / entry.path().filename(),
+                  fs::copy_options::overwrite_existing, copied);
+    if (copied)
+      return entry.path().string() + ": cannot be copied: " + copied.message();
+  }
+  std::ofstream out(output, std::ios::binary | std::ios::trunc);
+  out << movie.dump(1) << "\n";
+  if (!out)
+    return output.string() + ": cannot be written";
+  return {};
+}
+
+}  // namespace tools

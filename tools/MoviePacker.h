@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tools {
+
+// Writes a movie file from its sources in the content folder:
+//   movie.json        the document without its symbols ({"version": 1, "root": "Library"})
+//   symbols/NAME.json one symbol each, named after its file
+//   *.png             the movie's bitmaps, copied beside the movie file
+// The result is what the movie reader reads; checking it is the caller's next step.
+class MoviePacker {
+ public:
+  // Writes `output` (making its folder); returns the first fault, naming its file, or "".
+  static std::string pack(const std::filesystem::path& sources,
+                          const std::filesystem::path& output);
+};
+
+}  // namespace tools
