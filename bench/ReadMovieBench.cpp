@@ -35,18 +35,16 @@ std::string strokePath(int seed) {
   std::string path;
   append(path, {"M ", number(seed % 97), " ", number(seed % 89)});
   for (int i = 1; i <= 14; ++i) {
-    append(path, {" Q ", number((seed + i * 7) % 500), ".25 ", number((seed + i * 11) % 400),
-                  ".5 ", number((seed + i * 13) % 500), ".75 ", number((seed + i * 17) % 400),
-                  ".125"});
+    append(path, {" Q ", number((seed + i * 7) % 500), ".25 ", number((seed + i * 11) % 400), ".5 ",
+                  number((seed + i * 13) % 500), ".75 ", number((seed + i * 17) % 400), ".125"});
   }
   return path;
 }
 
 void appendPlacement(std::string& out, int depth, int seed) {
   if (seed % 5 == 4) {
-    append(out, {R"({"depth": )", number(depth), R"(, "name": "label)", number(seed),
-                 R"(", "x": )", number(seed % 900), R"(, "y": 12.5, "text": {"text": "Ant )",
-                 number(seed),
+    append(out, {R"({"depth": )", number(depth), R"(, "name": "label)", number(seed), R"(", "x": )",
+                 number(seed % 900), R"(, "y": 12.5, "text": {"text": "Ant )", number(seed),
                  R"(", "font": "Andika", "size": 28, "color": "#333333", "width": 220, )",
                  R"("height": 40}})"});
     return;
@@ -69,8 +67,8 @@ std::string movieText() {
       appendPlacement(symbols, p + 1, s * kPlacementsPerSymbol + p);
     }
     symbols += "]}]}";
-    append(cards, {s ? "," : "", R"({"depth": )", number(s + 1), R"(, "symbol": "Card)",
-                   number(s), "\"}"});
+    append(cards, {s ? "," : "", R"({"depth": )", number(s + 1), R"(, "symbol": "Card)", number(s),
+                   "\"}"});
   }
   std::string text;
   append(text, {R"({"version": 1, "root": "Main", "symbols": {"Main": {"frames": [{"place": [)",

@@ -13,7 +13,7 @@ bool FrameLoop::runTurn() {
   ran |= runtime_.tasks().runTurn() > 0;
   ran |= runtime_.timers().runDue() > 0;
   const double now = runtime_.nowMs();
-  for (auto* driven : std::vector<ClockDriven*>(driven_)) {
+  for (auto* driven : std::vector<ClockDriven*>(runtime_.clockDriven())) {
     runGuarded(runtime_.errorSink(), [&] { driven->advanceTo(now); });
   }
   if (scheduler_.isDue(now)) {
@@ -38,8 +38,9 @@ void FrameLoop::runFrame() {
 bool FrameLoop::hasWorkNow() const {
   const double now = runtime_.nowMs();
   auto timer = runtime_.timers().nextDueMs();
-  for (const auto* driven : driven_) {
-    if (auto wake = driven->nextWakeMs(); wake && *wake <= now) return true;
+  for (const auto* driven : runtime_.clockDriven()) {
+    if (auto wake = driven->nextWakeMs(); wake && *wake <= now)
+      return true;
   }
   return !input_.empty() || runtime_.tasks().hasPending() || (timer && *timer <= now) ||
          scheduler_.isDue(now);
@@ -49,6 +50,10 @@ double FrameLoop::nextWakeMs() const {
   double next = scheduler_.nextFrameMs();
   if (auto timer = runtime_.timers().nextDueMs())
     next = std::min(next, *timer);
+  for (const auto* driven : runtime_.clockDriven()) {
+    if (auto wake = driven->nextWakeMs())
+      next = std::min(next, *wake);
+  }
   return next;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/display/Forward.h"
 #include "platform/host/InputQueue.h"
-#include "platform/time/ClockDriven.h"
 #include "platform/time/FrameScheduler.h"
 
 namespace platform {
@@ -13,18 +11,14 @@ namespace platform {
 class Runtime;
 
 // One turn of the event loop, shared by every host: input, then answers of earlier calls,
-// then due timers, then, when a frame is due, the per-frame notices and timelines, the tweens
-// and the render hook.
+// then due timers, then the runtime's clock-driven services, then, when a frame is due, the
+// per-frame notices and timelines, the tweens and the render hook.
 class FrameLoop {
  public:
   FrameLoop(Runtime& runtime, Stage& stage) : runtime_(runtime), stage_(stage) {}
 
   InputQueue& input() { return input_; }
   FrameScheduler& scheduler() { return scheduler_; }
-  // Brought to the clock's time on every turn, after the timers; must outlive the loop or be
-  // removed first.
-  void addClockDriven(ClockDriven& driven) { driven_.push_back(&driven); }
-  void removeClockDriven(ClockDriven& driven);
   // Called at the end of each frame, to draw and present.
   void setRenderHook(std::function<void()> hook) { render_ = std::move(hook); }
 
@@ -43,7 +37,6 @@ class FrameLoop {
   Stage& stage_;
   InputQueue input_;
   FrameScheduler scheduler_;
-  std::vector<ClockDriven*> driven_;
   std::function<void()> render_;
   long long framesRun_ = 0;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/display/Factory.h"
-
 namespace platform {
 
 namespace {
@@ -13,28 +11,25 @@ namespace {
 constexpr int kTurnsPerInstant = 100000;
 }  // namespace
 
-HeadlessHost::HeadlessHost(const std::filesystem::path& courseRoot)
-    : runtime_(clock_),
-      resolver_(CourseRoot(courseRoot)),
-      files_(resolver_, runtime_.tasks()),
-      stage_(Factory::make<Stage>()),
-      loop_(runtime_, *stage_) {
-  runtime_.setServices(&services_);
-  runtime_.setFiles(&files_);
+HeadlessHost::HeadlessHost(const std::filesystem::path& courseRoot, AudioFormat soundFormat)
+    : core_(clock_, services_, courseRoot, soundFormat), sound_(core_.mixer(), clock_) {
+  runtime().addClockDriven(sound_);
+  // Every run draws the same random numbers unless a test seeds otherwise.
+  runtime().random().seed(1);
 }
 
-// The tree goes quietly, before the runtime its listeners are registered with: closing the
-// host runs no course code.
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+  runtime().removeClockDriven(sound_);
+}
 
 void HeadlessHost::settle() {
-  for (int turns = 0; loop_.hasWorkNow(); ++turns) {
+  for (int turns = 0; loop().hasWorkNow(); ++turns) {
     if (turns == kTurnsPerInstant) {
       std::cerr << "The event loop keeps finding work at " << clock_.nowMs()
                 << " ms; moving time on.\n";
       return;
     }
-    loop_.runTurn();
+    loop().runTurn();
   }
 }
 
@@ -42,16 +37,16 @@ void HeadlessHost::advanceBy(double ms) {
   const double target = clock_.nowMs() + std::max(0.0, ms);
   settle();
   while (clock_.nowMs() < target) {
-    clock_.advanceTo(std::min(target, std::max(clock_.nowMs(), loop_.nextWakeMs())));
+    clock_.advanceTo(std::min(target, std::max(clock_.nowMs(), loop().nextWakeMs())));
     settle();
   }
 }
 
 void HeadlessHost::advanceFrames(int count) {
-  const long long goal = loop_.framesRun() + count;
+  const long long goal = loop().framesRun() + count;
   settle();
-  while (loop_.framesRun() < goal) {
-    clock_.advanceTo(std::max(clock_.nowMs(), loop_.nextWakeMs()));
+  while (loop().framesRun() < goal) {
+    clock_.advanceTo(std::max(clock_.nowMs(), loop().nextWakeMs()));
     settle();
   }
 }

@@ -10,7 +10,8 @@ UnknownClassError::UnknownClassError(std::string className)
 
 void ClassRegistry::registerFactory(std::string fullName, ClassFactory factory) {
   assert(factory && "a class needs a factory");
-  [[maybe_unused]] bool added = classes_.emplace(std::move(fullName), Entry{std::move(factory), nullptr}).second;
+  [[maybe_unused]] bool added =
+      classes_.emplace(std::move(fullName), Entry{std::move(factory), nullptr}).second;
   assert(added && "a class name is registered once");
 }
 

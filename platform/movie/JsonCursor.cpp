@@ -1,5 +1,6 @@
 #include "platform/movie/JsonCursor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -89,17 +90,19 @@ JsonCursor JsonCursor::item(std::size_t index) const& {
 void JsonCursor::expectObject(std::initializer_list<std::string_view> allowed) const {
   if (!value_->is_object())
     fail("an object, found " + describe(*value_));
-  for (const auto& [key, value] : value_->items()) {
-    bool known = false;
-    for (auto name : allowed)
-      known = known || name == key;
+  for (const auto& [key, value] : value_->get_ref<const json::object_t&>()) {
+    // Checked for every object of the file: the first letter rules out most names cheaply.
+    bool known = std::any_of(allowed.begin(), allowed.end(), [&key](std::string_view name) {
+      return name.size() == key.size() && name.front() == key.front() && name == key;
+    });
     if (!known)
-      fail("only the keys " + listed(allowed) + ", found \"" +
-           std::string(shortened(key, 64)) + "\"");
+      fail("only the keys " + listed(allowed) + ", found \"" + std::string(shortened(key, 64)) +
+           "\"");
   }
 }
 
-const std::string& JsonCursor::expectSingleKey(std::initializer_list<std::string_view> allowed) const {
+const std::string& JsonCursor::expectSingleKey(
+    std::initializer_list<std::string_view> allowed) const {
   expectObject(allowed);
   if (value_->size() != 1)
     fail("an object with exactly one of the keys " + listed(allowed));
@@ -111,8 +114,7 @@ std::size_t JsonCursor::expectArray(std::size_t min, std::size_t max) const {
     fail("an array, found " + describe(*value_));
   std::size_t size = value_->size();
   if (size < min || size > max) {
-    fail(min == max ? "an array of " + std::to_string(min) + " items, found " +
-                          std::to_string(size)
+    fail(min == max ? "an array of " + std::to_string(min) + " items, found " + std::to_string(size)
                     : "an array of " + std::to_string(min) + " to " + std::to_string(max) +
                           " items, found " + std::to_string(size));
   }

@@ -173,9 +173,10 @@ std::function<std::shared_ptr<DisplayObject>()> Movie::maker(
             return [box] { return makeText(*box); };
           },
           [](const BitmapImage& image) -> std::function<std::shared_ptr<DisplayObject>()> {
-            return [pixels = image.pixels, smooth = image.smooth]() -> std::shared_ptr<DisplayObject> {
-              return Factory::make<Bitmap>(pixels, smooth);
-            };
+            return
+                [pixels = image.pixels, smooth = image.smooth]() -> std::shared_ptr<DisplayObject> {
+                  return Factory::make<Bitmap>(pixels, smooth);
+                };
           },
       },
       placement.content);
@@ -233,9 +234,8 @@ std::shared_ptr<const Timeline> Movie::buildTimeline(
   std::vector<int> maskedDepths;
   for (const auto& frame : data.frames) {
     for (const auto& placement : frame.placements) {
-      if (placement.maskDepth &&
-          std::find(maskedDepths.begin(), maskedDepths.end(), placement.depth) ==
-              maskedDepths.end())
+      if (placement.maskDepth && std::find(maskedDepths.begin(), maskedDepths.end(),
+                                           placement.depth) == maskedDepths.end())
         maskedDepths.push_back(placement.depth);
     }
   }

@@ -3,8 +3,8 @@
 namespace platform {
 
 std::string MovieError::message() const {
-  return file + ": " + (jsonPath.empty() ? std::string("the document") : jsonPath) +
-         ": expected " + expected;
+  return file + ": " + (jsonPath.empty() ? std::string("the document") : jsonPath) + ": expected " +
+         expected;
 }
 
 }  // namespace platform

@@ -50,8 +50,8 @@ MovieLoadResult built(const AddressResolver& resolver, AddressForm form, ClassDo
   if (!path)
     return failure("Cannot read \"" + std::string(address) + "\": " + refusal);
 
-  auto read = MovieReader::read(file.bytes(), path->string(),
-                                bitmapsBeside(resolver, path->parent_path()));
+  auto read =
+      MovieReader::read(file.bytes(), path->string(), bitmapsBeside(resolver, path->parent_path()));
   if (auto* error = std::get_if<MovieError>(&read))
     return failure(error->message());
   auto movie = Movie::build(std::get<MovieData>(read), addressOf(resolver, *path, form));

@@ -25,9 +25,8 @@ struct ColorName {
   std::string_view name;
   std::uint32_t value;
 };
-constexpr ColorName kColorNames[] = {{"GREEN", 0x40A50A}, {"YELLOW", 0xFEE300},
-                                     {"RED", 0xFE1200},   {"BLUE", 0x0091FB},
-                                     {"ORANGE", 0xFE9F00}, {"PINK", 0xFF83EE}};
+constexpr ColorName kColorNames[] = {{"GREEN", 0x40A50A}, {"YELLOW", 0xFEE300}, {"RED", 0xFE1200},
+                                     {"BLUE", 0x0091FB},  {"ORANGE", 0xFE9F00}, {"PINK", 0xFF83EE}};
 constexpr std::string_view kColorKey = "$color";
 
 constexpr std::size_t kCallsPerFrame = 1000;
@@ -248,9 +247,10 @@ Matrix readTransform(const JsonCursor& at) {
   auto matrix = at.find("matrix");
   for (auto part : {"x", "y", "scale", "scaleX", "scaleY", "rotation"}) {
     if (matrix && at.find(part))
-      matrix->fail(std::string("either \"matrix\" or the parts \"x\", \"y\", \"scale\", \"scaleX\", "
-                               "\"scaleY\" and \"rotation\", found both \"matrix\" and \"") +
-                   part + "\"");
+      matrix->fail(
+          std::string("either \"matrix\" or the parts \"x\", \"y\", \"scale\", \"scaleX\", "
+                      "\"scaleY\" and \"rotation\", found both \"matrix\" and \"") +
+          part + "\"");
   }
   if (matrix)
     return readMatrix(*matrix);
@@ -416,9 +416,10 @@ BitmapImage readBitmap(const JsonCursor& at) {
   auto fileAt = at["file"];
   const auto& file = fileAt.string(Limits::kNameLength);
   if (!staysInFolder(file) || !endsWithPng(file)) {
-    fileAt.fail("a PNG file of the movie's own folder: a relative path ending in \".png\", "
-                "without \"..\", \"\\\", \":\" or \"%\", found " +
-                JsonCursor::describe(fileAt.value()));
+    fileAt.fail(
+        "a PNG file of the movie's own folder: a relative path ending in \".png\", "
+        "without \"..\", \"\\\", \":\" or \"%\", found " +
+        JsonCursor::describe(fileAt.value()));
   }
   return BitmapImage{file, booleanOr(at, "smooth", true), nullptr};
 }
@@ -542,15 +543,17 @@ class DocumentReader {
   void decodeBitmaps(MovieData& movie, const MovieReader::BitmapSource& source) const {
     std::map<std::string, std::shared_ptr<PixelBlock>> decoded;
     for (const auto& pending : bitmaps_) {
-      auto& image = std::get<BitmapImage>(
-          movie.symbols[pending.symbol].frames[pending.frame].placements[pending.placement].content);
+      auto& image = std::get<BitmapImage>(movie.symbols[pending.symbol]
+                                              .frames[pending.frame]
+                                              .placements[pending.placement]
+                                              .content);
       auto& pixels = decoded[image.file];
       if (!pixels) {
         std::string error = "no bitmaps can be read here";
         pixels = source ? source(image.file, error) : nullptr;
         if (!pixels)
-          throw JsonFault{pending.path, "a PNG file that can be read and decoded; \"" +
-                                            image.file + "\": " + error};
+          throw JsonFault{pending.path, "a PNG file that can be read and decoded; \"" + image.file +
+                                            "\": " + error};
       }
       image.pixels = pixels;
     }
@@ -639,9 +642,10 @@ class DocumentReader {
 
   PlacementData readPlacement(const JsonCursor& at, std::size_t index,
                               std::map<int, Inline>& shown) {
-    at.expectObject({"depth", "symbol", "shape", "text", "bitmap", "name", "new", "matrix", "x",
-                     "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "filters",
-                     "colorTransform", "blendMode", "mask"});
+    at.expectObject({"depth",   "symbol",  "shape",          "text",      "bitmap",
+                     "name",    "new",     "matrix",         "x",         "y",
+                     "scale",   "scaleX",  "scaleY",         "rotation",  "alpha",
+                     "visible", "filters", "colorTransform", "blendMode", "mask"});
     PlacementData placement;
     placement.index = index;
     placement.depth = static_cast<int>(at["depth"].integer(0, Limits::kDepth));
@@ -721,8 +725,8 @@ std::variant<MovieData, MovieError> MovieReader::read(std::span<const std::uint8
                                                       const BitmapSource& bitmaps) {
   if (bytes.size() > Limits::kFileBytes) {
     return MovieError{file, "",
-                      "a file of at most " + std::to_string(Limits::kFileBytes) +
-                          " bytes, found " + std::to_string(bytes.size())};
+                      "a file of at most " + std::to_string(Limits::kFileBytes) + " bytes, found " +
+                          std::to_string(bytes.size())};
   }
   json document;
   try {

@@ -16,8 +16,7 @@ class PathData {
  public:
   // The path, or none with `error` saying what was expected and where (a character index).
   // Coordinates must be finite and within +-`limit`.
-  static std::optional<GraphicsPath> parse(std::string_view text, double limit,
-                                           std::string& error);
+  static std::optional<GraphicsPath> parse(std::string_view text, double limit, std::string& error);
   // The path's text in the form `parse` reads, each number in its shortest exact spelling.
   static std::string format(const GraphicsPath& path);
 };

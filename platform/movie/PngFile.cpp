@@ -30,7 +30,8 @@ std::shared_ptr<PixelBlock> PngFile::load(const std::filesystem::path& path, std
   file.read(reinterpret_cast<char*>(head.data()), head.size());
   if (file.gcount() != static_cast<std::streamsize>(head.size()) ||
       !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
-      bigEndian(&head[8]) != 13 || std::string_view(reinterpret_cast<char*>(&head[12]), 4) != "IHDR") {
+      bigEndian(&head[8]) != 13 ||
+      std::string_view(reinterpret_cast<char*>(&head[12]), 4) != "IHDR") {
     error = "it is not a PNG file";
     return nullptr;
   }

@@ -28,8 +28,8 @@ std::vector<Edge> edgesOf(const SymbolData& symbol) {
 }
 
 std::string placementPath(const SymbolData& symbol, const Edge& edge) {
-  return JsonCursor::pointer({"symbols", symbol.name, "frames", std::to_string(edge.frame),
-                              "place", std::to_string(edge.placement), "symbol"});
+  return JsonCursor::pointer({"symbols", symbol.name, "frames", std::to_string(edge.frame), "place",
+                              std::to_string(edge.placement), "symbol"});
 }
 
 class Walk {

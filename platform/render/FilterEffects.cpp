@@ -1,6 +1,7 @@
 #include "platform/render/FilterEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -33,7 +34,7 @@ Offset offsetOf(double distance, double angleDegrees, double scale) {
   return {std::cos(angle) * distance * scale, std::sin(angle) * distance * scale};
 }
 
-// The layer's opacity, one value in 0..1 per pixel, blurred in place.
+// The layer's opacity, one value in 0..255 per pixel, blurred in place.
 class AlphaPlane {
  public:
   explicit AlphaPlane(Layer& layer)
@@ -43,13 +44,14 @@ class AlphaPlane {
     const unsigned char* data = layer.pixels();
     for (int y = 0; y < height_; ++y) {
       auto* row = reinterpret_cast<const std::uint32_t*>(data + y * layer.stride());
+      std::uint8_t* out = &values_[index(0, y)];
       for (int x = 0; x < width_; ++x)
-        values_[index(x, y)] = static_cast<float>(row[x] >> 24) / 255.0f;
+        out[x] = static_cast<std::uint8_t>(row[x] >> 24);
     }
   }
 
   void blur(int radiusX, int radiusY, int passes) {
-    std::vector<float> scratch(values_.size());
+    std::vector<std::uint8_t> scratch(values_.size());
     for (int pass = 0; pass < passes; ++pass) {
       if (radiusX > 0)
         blurRows(radiusX, scratch);
@@ -58,14 +60,20 @@ class AlphaPlane {
     }
   }
 
-  // The value at a fractional position, interpolated; 0 outside the plane.
-  float sample(double x, double y) const {
+  // The value at a whole-pixel position; 0 outside the plane.
+  int at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+      return 0;
+    return values_[index(x, y)];
+  }
+  // The value at a fractional position, interpolated.
+  int sample(double x, double y) const {
     double fx = std::floor(x), fy = std::floor(y);
     int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    float tx = static_cast<float>(x - fx), ty = static_cast<float>(y - fy);
-    float top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
-    float bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
-    return top * (1 - ty) + bottom * ty;
+    double tx = x - fx, ty = y - fy;
+    double top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
+    double bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
+    return static_cast<int>(top * (1 - ty) + bottom * ty + 0.5);
   }
 
  private:
@@ -73,23 +81,19 @@ class AlphaPlane {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
-  float at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-      return 0;
-    return values_[index(x, y)];
-  }
 
-  // A running sum over the box, with nothing beyond the edges.
-  void blurRows(int radius, std::vector<float>& scratch) {
-    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+  // A running sum over the box, with nothing beyond the edges; the division is a fixed-point
+  // multiplication.
+  void blurRows(int radius, std::vector<std::uint8_t>& scratch) {
+    const std::uint32_t scale = (1u << 24) / static_cast<std::uint32_t>(2 * radius + 1);
     for (int y = 0; y < height_; ++y) {
-      const float* in = &values_[index(0, y)];
-      float* out = &scratch[index(0, y)];
-      double sum = 0;
+      const std::uint8_t* in = &values_[index(0, y)];
+      std::uint8_t* out = &scratch[index(0, y)];
+      std::uint32_t sum = 0;
       for (int i = 0; i <= radius && i < width_; ++i)
         sum += in[i];
       for (int x = 0; x < width_; ++x) {
-        out[x] = static_cast<float>(sum) * norm;
+        out[x] = static_cast<std::uint8_t>((sum * scale + (1u << 23)) >> 24);
         if (x + radius + 1 < width_)
           sum += in[x + radius + 1];
         if (x - radius >= 0)
@@ -99,63 +103,85 @@ class AlphaPlane {
     values_.swap(scratch);
   }
 
-  void blurColumns(int radius, std::vector<float>& scratch) {
-    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-    std::vector<double> sums(static_cast<std::size_t>(width_), 0.0);
-    auto addRow = [&](int y, double sign) {
-      const float* row = &values_[index(0, y)];
+  void blurColumns(int radius, std::vector<std::uint8_t>& scratch) {
+    const std::uint32_t scale = (1u << 24) / static_cast<std::uint32_t>(2 * radius + 1);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width_), 0);
+    auto add = [&](int y) {
+      const std::uint8_t* row = &values_[index(0, y)];
       for (int x = 0; x < width_; ++x)
-        sums[static_cast<std::size_t>(x)] += sign * row[x];
+        sums[static_cast<std::size_t>(x)] += row[x];
+    };
+    auto remove = [&](int y) {
+      const std::uint8_t* row = &values_[index(0, y)];
+      for (int x = 0; x < width_; ++x)
+        sums[static_cast<std::size_t>(x)] -= row[x];
     };
     for (int i = 0; i <= radius && i < height_; ++i)
-      addRow(i, 1);
+      add(i);
     for (int y = 0; y < height_; ++y) {
-      float* out = &scratch[index(0, y)];
-      for (int x = 0; x < width_; ++x)
-        out[x] = static_cast<float>(sums[static_cast<std::size_t>(x)]) * norm;
+      std::uint8_t* out = &scratch[index(0, y)];
+      for (int x = 0; x < width_; ++x) {
+        out[x] = static_cast<std::uint8_t>(
+            (sums[static_cast<std::size_t>(x)] * scale + (1u << 23)) >> 24);
+      }
       if (y + radius + 1 < height_)
-        addRow(y + radius + 1, 1);
+        add(y + radius + 1);
       if (y - radius >= 0)
-        addRow(y - radius, -1);
+        remove(y - radius);
     }
     values_.swap(scratch);
   }
 
   int width_;
   int height_;
-  std::vector<float> values_;
+  std::vector<std::uint8_t> values_;
 };
 
-struct Colour {
-  float r, g, b;  // 0..255
-
-  static Colour of(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF), static_cast<float>((rgb >> 8) & 0xFF),
-            static_cast<float>(rgb & 0xFF)};
+// The effect's opacity (0..255) for each blurred opacity: times the strength, clamped, times
+// the effect's own opacity.
+std::array<std::uint8_t, 256> amounts(double strength, double alpha) {
+  std::array<std::uint8_t, 256> table;
+  for (int v = 0; v < 256; ++v) {
+    double amount = std::clamp(v / 255.0 * strength, 0.0, 1.0) * std::clamp(alpha, 0.0, 1.0);
+    table[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(std::lround(amount * 255));
   }
+  return table;
+}
+
+struct Colour {
+  std::uint32_t r, g, b;
+
+  static Colour of(std::uint32_t rgb) { return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF}; }
 };
 
 // Where an effect lies: over the object's inside, around it outside, or both.
 struct Placement {
   bool inside;
   bool outside;
-  bool knockout;     // the object itself is taken away, and the effect with it inside
-  bool hideObject;   // the object is taken away, the effect stays whole
+  bool knockout;    // the object itself is taken away, and the effect with it inside
+  bool hideObject;  // the object is taken away, the effect stays whole
 };
 
-// Combines an effect of `amount` (0..1) in `colour` with the object's pixel.
-std::uint32_t combine(std::uint32_t pixel, Colour colour, float amount, const Placement& place) {
-  float a = static_cast<float>(pixel >> 24) / 255.0f;
-  float inside = place.inside ? 1.0f : 0.0f, outside = place.outside ? 1.0f : 0.0f;
-  float keep = (place.knockout || place.hideObject) ? 0.0f : 1.0f - amount * inside;
-  float cover = amount * (inside * a + outside * (place.hideObject ? 1.0f : 1.0f - a));
-  auto channel = [&](int shift, float effect) {
-    float value = static_cast<float>((pixel >> shift) & 0xFF) * keep + effect * cover;
-    return static_cast<std::uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)) << shift;
+// Combines an effect of `amount` (0..255) in `colour` with the object's premultiplied pixel.
+inline std::uint32_t combine(std::uint32_t pixel, Colour colour, std::uint32_t amount,
+                             const Placement& place) {
+  const std::uint32_t a = pixel >> 24;
+  const bool keepsObject = !place.knockout && !place.hideObject;
+  // An effect beneath the object changes nothing where there is none or the object is opaque.
+  if (keepsObject && (amount == 0 || (!place.inside && a == 0xFF)))
+    return pixel;
+  const std::uint32_t inside = place.inside ? amount : 0;
+  const std::uint32_t keep = keepsObject ? 255 - inside : 0;
+  const std::uint32_t outside = place.outside ? (place.hideObject ? 255 : 255 - a) : 0;
+  const std::uint32_t cover = (amount * ((place.inside ? a : 0) + outside) + 127) / 255;
+  auto channel = [&](std::uint32_t value, std::uint32_t effect) {
+    return std::min<std::uint32_t>(255, (value * keep + effect * cover + 127) / 255);
   };
-  return channel(24, 255.0f) | channel(16, colour.r) | channel(8, colour.g) | channel(0, colour.b);
+  return (channel(a, 255) << 24) | (channel((pixel >> 16) & 0xFF, colour.r) << 16) |
+         (channel((pixel >> 8) & 0xFF, colour.g) << 8) | channel(pixel & 0xFF, colour.b);
 }
 
+// Every pixel of the layer through `perPixel(pixel, x, y)`.
 template <class PerPixel>
 void eachPixel(Layer& layer, PerPixel&& perPixel) {
   unsigned char* data = layer.pixels();
@@ -165,6 +191,19 @@ void eachPixel(Layer& layer, PerPixel&& perPixel) {
       row[x] = perPixel(row[x], x, y);
   }
   layer.pixelsChanged();
+}
+
+// The blurred opacity moved by the offset, read whole pixels at a time where it is whole.
+template <class Use>
+void eachShifted(Layer& layer, const AlphaPlane& plane, Offset offset, Use&& use) {
+  if (offset.x == std::round(offset.x) && offset.y == std::round(offset.y)) {
+    const int dx = static_cast<int>(offset.x), dy = static_cast<int>(offset.y);
+    eachPixel(layer, [&](std::uint32_t p, int x, int y) { return use(p, plane.at(x - dx, y - dy)); });
+  } else {
+    eachPixel(layer, [&](std::uint32_t p, int x, int y) {
+      return use(p, plane.sample(x - offset.x, y - offset.y));
+    });
+  }
 }
 
 struct ShadowSettings {
@@ -180,11 +219,11 @@ void applyShadow(Layer& layer, const ShadowSettings& s, double scale) {
   plane.blur(radiusOf(s.blurX, scale), radiusOf(s.blurY, scale), passesOf(s.quality));
   const Colour colour = Colour::of(s.color);
   const Placement place{s.inner, !s.inner, s.knockout, s.hideObject};
-  const float strength = static_cast<float>(s.strength), alpha = static_cast<float>(s.alpha);
-  eachPixel(layer, [&](std::uint32_t pixel, int x, int y) {
-    float blurred = plane.sample(x - s.offset.x, y - s.offset.y);
-    float source = s.inner ? 1.0f - blurred : blurred;
-    return combine(pixel, colour, std::clamp(source * strength, 0.0f, 1.0f) * alpha, place);
+  const auto amount = amounts(s.strength, s.alpha);
+  eachShifted(layer, plane, s.offset, [&](std::uint32_t pixel, int blurred) {
+    // An inner effect grows in from the edge: from where the object is not.
+    return combine(pixel, colour, amount[static_cast<std::size_t>(s.inner ? 255 - blurred : blurred)],
+                   place);
   });
 }
 
@@ -197,15 +236,13 @@ void applyBevel(Layer& layer, const BevelFilter& f, double scale) {
   const Colour highlight = Colour::of(f.highlightColor), shadow = Colour::of(f.shadowColor);
   const Placement place{f.type != BevelType::Outer, f.type != BevelType::Inner, f.knockout,
                         false};
-  const float strength = static_cast<float>(f.strength);
+  const auto shadowAmount = amounts(f.strength, f.shadowAlpha);
+  const auto highlightAmount = amounts(f.strength, f.highlightAlpha);
   eachPixel(layer, [&](std::uint32_t pixel, int x, int y) {
-    float lit = plane.sample(x - half.x, y - half.y) - plane.sample(x + half.x, y + half.y);
-    if (lit >= 0) {
-      float amount = std::min(lit * strength, 1.0f) * static_cast<float>(f.shadowAlpha);
-      return combine(pixel, shadow, amount, place);
-    }
-    float amount = std::min(-lit * strength, 1.0f) * static_cast<float>(f.highlightAlpha);
-    return combine(pixel, highlight, amount, place);
+    int lit = plane.sample(x - half.x, y - half.y) - plane.sample(x + half.x, y + half.y);
+    if (lit >= 0)
+      return combine(pixel, shadow, shadowAmount[static_cast<std::size_t>(lit)], place);
+    return combine(pixel, highlight, highlightAmount[static_cast<std::size_t>(-lit)], place);
   });
 }
 

@@ -3,11 +3,13 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/base/ErrorSink.h"
 #include "platform/events/FrameNotices.h"
 #include "platform/runtime/Random.h"
 #include "platform/time/Clock.h"
+#include "platform/time/ClockDriven.h"
 #include "platform/time/TaskQueue.h"
 #include "platform/time/TimerQueue.h"
 #include "platform/tween/TweenEngine.h"
@@ -60,6 +62,13 @@ class Runtime {
   ClassRegistry& classes();
   void setClasses(ClassRegistry* classes) { classes_ = classes; }
 
+  // Services that work on the clock between frames (sound output, video streams): the event
+  // loop brings each to the current time on every turn and wakes for it. Each removes itself
+  // before it goes.
+  void addClockDriven(ClockDriven& driven) { clockDriven_.push_back(&driven); }
+  void removeClockDriven(ClockDriven& driven) { std::erase(clockDriven_, &driven); }
+  const std::vector<ClockDriven*>& clockDriven() const { return clockDriven_; }
+
   // Every callback the platform starts reports an escaping exception here.
   void reportUncaught(std::exception_ptr error);
   void setUncaughtErrorHandler(UncaughtErrorHandler handler) { handler_ = std::move(handler); }
@@ -80,6 +89,7 @@ class Runtime {
   FileReader* files_ = nullptr;
   Mixer* mixer_ = nullptr;
   ClassRegistry* classes_ = nullptr;
+  std::vector<ClockDriven*> clockDriven_;
   UncaughtErrorHandler handler_;
 };
 

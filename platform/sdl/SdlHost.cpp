@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
+#include "platform/audio/SdlAudioOutput.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/display/Factory.h"
 
 namespace platform {
 
 namespace {
+
+// The sound device, or, when the system has none, a silent output on the real clock, so that
+// sounds still end and every chain of sounds goes on.
+std::unique_ptr<AudioOutput> openSoundOutput(Mixer& mixer, const Clock& clock) {
+  std::string error;
+  if (auto device = SdlAudioOutput::open(mixer, error))
+    return device;
+  std::cerr << "tiravo: no sound device (" << error << "); playing silently.\n";
+  return std::make_unique<SilentAudioOutput>(mixer, clock);
+}
 // The loop wakes at least this often, even when nothing is due.
 constexpr double kLongestWaitMs = 1000;
 }  // namespace
@@ -22,28 +35,26 @@ std::unique_ptr<SdlHost> SdlHost::open(const SdlHostOptions& options, std::strin
 SdlHost::SdlHost(std::unique_ptr<SdlWindow> window, const SdlHostOptions& options)
     : window_(std::move(window)),
       clock_(options.clock ? *options.clock : systemClock_),
-      runtime_(clock_),
       services_(*window_, options.device),
-      resolver_(CourseRoot(options.courseRoot)),
-      files_(resolver_, runtime_.tasks()),
-      stage_(Factory::make<Stage>()),
-      loop_(runtime_, *stage_),
-      renderer_(*stage_),
+      core_(clock_, services_, options.courseRoot),
+      sound_(openSoundOutput(core_.mixer(), clock_)),
+      renderer_(core_.stage()),
       input_(renderer_) {
-  runtime_.setServices(&services_);
-  runtime_.setFiles(&files_);
+  runtime().addClockDriven(*sound_);
   fitOutputToWindow();
-  loop_.setRenderHook([this] { present(); });
+  loop().setRenderHook([this] { present(); });
 }
 
 // The tree goes quietly, before the runtime its listeners are registered with, and the window
 // last: closing the host runs no course code.
-SdlHost::~SdlHost() = default;
+SdlHost::~SdlHost() {
+  runtime().removeClockDriven(*sound_);
+}
 
 void SdlHost::run() {
   while (!services_.quitRequested()) {
     runOnce();
-    if (!services_.quitRequested() && !loop_.hasWorkNow())
+    if (!services_.quitRequested() && !loop().hasWorkNow())
       waitForNextWake();
   }
 }
@@ -52,14 +63,14 @@ bool SdlHost::runOnce() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     handle(event);
-  const bool ran = loop_.runTurn();
-  window_->showCursor(stage_->pointer().cursor());
+  const bool ran = loop().runTurn();
+  window_->showCursor(stage().pointer().cursor());
   return ran;
 }
 
 void SdlHost::waitForNextWake() {
   // Whole milliseconds, rounded up: waking early would find nothing due and wait again.
-  const double waitMs = std::ceil(loop_.nextWakeMs() - clock_.nowMs());
+  const double waitMs = std::ceil(loop().nextWakeMs() - clock_.nowMs());
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp(waitMs, 0.0, kLongestWaitMs))))
     handle(event);
@@ -67,7 +78,7 @@ void SdlHost::waitForNextWake() {
 
 void SdlHost::handle(const SDL_Event& event) {
   if (auto input = input_.translate(event, window_->pointSize())) {
-    loop_.input().push(*input);
+    loop().input().push(*input);
     return;
   }
   if (event.type == SDL_WINDOWEVENT) {
@@ -78,7 +89,7 @@ void SdlHost::handle(const SDL_Event& event) {
       window_->refresh();
   }
   // The deactivated notice runs course code.
-  runGuarded(runtime_.errorSink(), [&] { services_.handleSystemEvent(event); });
+  runGuarded(runtime().errorSink(), [&] { services_.handleSystemEvent(event); });
 }
 
 void SdlHost::fitOutputToWindow() {

@@ -6,12 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/Stage.h"
-#include "platform/files/AddressResolver.h"
-#include "platform/files/FileReader.h"
-#include "platform/host/FrameLoop.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/host/HostCore.h"
 #include "platform/render/Renderer.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/SdlWindow.h"
@@ -40,12 +37,13 @@ class SdlHost {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  Runtime& runtime() { return runtime_; }
-  Stage& stage() { return *stage_; }
-  const std::shared_ptr<Stage>& stageObject() const { return stage_; }
+  Runtime& runtime() { return core_.runtime(); }
+  Stage& stage() { return core_.stage(); }
+  const std::shared_ptr<Stage>& stageObject() const { return core_.stageObject(); }
   SdlServices& services() { return services_; }
-  FileReader& files() { return files_; }
-  FrameLoop& loop() { return loop_; }
+  FileReader& files() { return core_.files(); }
+  Mixer& mixer() { return core_.mixer(); }
+  FrameLoop& loop() { return core_.loop(); }
   Renderer& renderer() { return renderer_; }
   SdlWindow& window() { return *window_; }
 
@@ -66,12 +64,9 @@ class SdlHost {
   std::unique_ptr<SdlWindow> window_;
   SystemClock systemClock_;
   const Clock& clock_;
-  Runtime runtime_;
   SdlServices services_;
-  AddressResolver resolver_;
-  FileReader files_;
-  std::shared_ptr<Stage> stage_;
-  FrameLoop loop_;
+  HostCore core_;
+  std::unique_ptr<AudioOutput> sound_;
   Renderer renderer_;
   SdlInput input_;
 };

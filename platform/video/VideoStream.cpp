@@ -27,9 +27,12 @@ VideoStream::VideoStream(Runtime& runtime)
     : runtime_(runtime),
       mixer_(runtime.mixer()),
       pacing_(dynamic_cast<const VirtualClock*>(&runtime.clock()) ? VideoPacing::WaitForDecoder
-                                                                  : VideoPacing::TakeReady) {}
+                                                                  : VideoPacing::TakeReady) {
+  runtime_.addClockDriven(*this);
+}
 
 VideoStream::~VideoStream() {
+  runtime_.removeClockDriven(*this);
   stopSound();
 }
 

@@ -8,19 +8,15 @@
 
 namespace platform {
 
-// A headless host whose runtime plays through a mixer on the silent output, driven by the
-// event loop: sound in step with the virtual clock. The output goes before the host, whose loop
-// runs no turn while it closes.
+// A headless host for sound tests, with names for its mixer and silent output: sound in step
+// with the virtual clock.
 struct SilentSoundHost {
   explicit SilentSoundHost(const std::filesystem::path& courseRoot, AudioFormat format = {})
-      : host(courseRoot), mixer(host.runtime().tasks(), format), output(mixer, host.clock()) {
-    host.runtime().setMixer(&mixer);
-    host.loop().addClockDriven(output);
-  }
+      : host(courseRoot, format), mixer(host.mixer()), output(host.soundOutput()) {}
 
   HeadlessHost host;
-  Mixer mixer;
-  SilentAudioOutput output;
+  Mixer& mixer;
+  SilentAudioOutput& output;
 };
 
 }  // namespace platform

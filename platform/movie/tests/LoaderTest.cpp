@@ -71,8 +71,8 @@ TEST_F(LoaderTest, AMovieLoadsInALaterTurnWithItsMainObjectAndItsAddress) {
 
 TEST_F(LoaderTest, AMovieRunByItselfKnowsItsAddressOnTheDisk) {
   write("course/externalSWF/{Unit 1}/root.movie", starMovie(7));
-  auto result = loadNow("app:/externalSWF/%7BUnit%201%7D/root.movie", ClassDomain::Own,
-                        AddressForm::Disk);
+  auto result =
+      loadNow("app:/externalSWF/%7BUnit%201%7D/root.movie", ClassDomain::Own, AddressForm::Disk);
   ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(result.movie->address(),
             "file://" + root_.string() + "/externalSWF/%7BUnit%201%7D/root.movie");
@@ -88,8 +88,8 @@ TEST_F(LoaderTest, AMissingOrInvalidFileIsAFailedLoadNamingTheFile) {
   write("course/externalSWF/root.movie", R"({"version": 1, "root": "Main"})");
   auto invalid = loadNow("externalSWF/root.movie");
   EXPECT_FALSE(invalid.ok());
-  EXPECT_EQ(invalid.error,
-            (root_ / "externalSWF/root.movie").string() + ": the document: expected the key \"symbols\"");
+  EXPECT_EQ(invalid.error, (root_ / "externalSWF/root.movie").string() +
+                               ": the document: expected the key \"symbols\"");
 
   auto outside = loadNow("../secret.movie");
   EXPECT_FALSE(outside.ok());
@@ -146,7 +146,8 @@ TEST_F(LoaderTest, BitmapsComeFromTheMoviesOwnFolder) {
           {"depth": 1, "bitmap": {"file": "images/dot.png"}}]}]}}})");
   auto result = loadNow("externalSWF/root.movie");
   ASSERT_TRUE(result.ok()) << result.error;
-  auto bitmap = std::static_pointer_cast<Bitmap>(std::static_pointer_cast<Clip>(result.main)->childAt(0));
+  auto bitmap =
+      std::static_pointer_cast<Bitmap>(std::static_pointer_cast<Clip>(result.main)->childAt(0));
   EXPECT_EQ(bitmap->pixels()->height(), 5);
 }
 

@@ -9,6 +9,12 @@
 namespace platform {
 namespace {
 
+// The bytes of a literal that holds NUL bytes, without its terminating one.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 // A movie whose one symbol "Main" holds `placements` on its only frame.
 std::string withPlacements(const std::string& placements) {
   return R"({"version": 1, "root": "Main", "symbols": {"Main": {"frames": [{"place": [)" +
@@ -25,8 +31,8 @@ std::string chainOf(int count) {
   std::string symbols;
   for (int i = 0; i < count; ++i) {
     std::string name = i == 0 ? "Main" : "S" + std::to_string(i);
-    std::string place = i + 1 < count ? R"({"depth": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}"
-                                      : "";
+    std::string place =
+        i + 1 < count ? R"({"depth": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : "";
     symbols += (i ? "," : "") + ("\"" + name + "\": {\"frames\": [{\"place\": [" + place + "]}]}");
   }
   return withSymbols(symbols);
@@ -36,9 +42,10 @@ std::string chainOf(int count) {
 std::string tooManyObjects() {
   std::string shapes, instances;
   for (int i = 0; i < 300; ++i) {
-    shapes += (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) + R"(, "shape": []})";
-    instances +=
-        (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) + R"(, "symbol": "Leaf"})";
+    shapes +=
+        (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) + R"(, "shape": []})";
+    instances += (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) +
+                 R"(, "symbol": "Leaf"})";
   }
   return withSymbols(R"("Main": {"frames": [{"place": [)" + instances +
                      R"(]}]}, "Leaf": {"frames": [{"place": [)" + shapes + "]}]}");
@@ -74,7 +81,7 @@ std::vector<BadInput> badInputs() {
        "bad.movie: the document: expected well-formed JSON: parse error at line 1, column 27: "
        "syntax error while parsing value - invalid string: missing closing quote; last read: "
        "'\"Ma'"},
-      {"Garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+      {"Garbage", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"),
        "bad.movie: the document: expected well-formed JSON: parse error at line 1, column 1: "
        "syntax error while parsing value - invalid literal; last read: '\x89'"},
       {"NotAnObject", "[1, 2]", "bad.movie: the document: expected an object, found an array"},
@@ -137,7 +144,8 @@ std::vector<BadInput> badInputs() {
        kAt + "/mask: expected the depth of another placement of this frame that has no mask "
              "itself, found 2"},
       {"MaskedMask",
-       withPlacements(R"({"depth": 1, "shape": [], "mask": 2}, {"depth": 2, "shape": [], "mask": 1})"),
+       withPlacements(
+           R"({"depth": 1, "shape": [], "mask": 2}, {"depth": 2, "shape": [], "mask": 1})"),
        kAt + "/mask: expected the depth of another placement of this frame that has no mask "
              "itself, found 2"},
       {"UnknownSymbol", withPlacements(R"({"depth": 1, "symbol": "Nowhere"})"),
@@ -180,7 +188,8 @@ std::vector<BadInput> badInputs() {
        kAt + "/shape/0/path: expected SVG path data: a coordinate within the drawing's limits at "
              "character 8"},
       {"ConsecutivePaths",
-       withPlacements(R"({"depth": 1, "shape": [{"path": "M 0 0 L 1 1"}, {"path": "M 2 2 L 3 3"}]})"),
+       withPlacements(
+           R"({"depth": 1, "shape": [{"path": "M 0 0 L 1 1"}, {"path": "M 2 2 L 3 3"}]})"),
        kAt + "/shape/1/path: expected a fill or line element between two paths (write them as "
              "one path)"},
       {"BadColour", withPlacements(R"({"depth": 1, "shape": [{"fill": {"color": "red"}}]})"),
@@ -194,7 +203,8 @@ std::vector<BadInput> badInputs() {
        kAt + "/text/text: expected a string, found 42"},
       {"TextOfAbsurdSize", withPlacements(R"({"depth": 1, "text": {"text": "a", "size": 1e9}})"),
        kAt + "/text/size: expected a number from 1 to 1000, found 1000000000"},
-      {"BitmapClimbingOut", withPlacements(R"({"depth": 1, "bitmap": {"file": "../../etc/x.png"}})"),
+      {"BitmapClimbingOut",
+       withPlacements(R"({"depth": 1, "bitmap": {"file": "../../etc/x.png"}})"),
        kAt + "/bitmap/file: expected a PNG file of the movie's own folder: a relative path ending "
              "in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"../../etc/x.png\""},
       {"BitmapClimbingOutInside",
@@ -254,12 +264,11 @@ class MovieBadInput : public CourseFolderTest, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     CourseFolderTest::SetUp();
-    write("course/broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04"
-                                           "\x08\x06\0\0\0garbage",
-                                           40));
-    write("course/huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86"
-                                         "\xA0\x08\x06\0\0\0",
-                                         29));
+    write("course/broken.png", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04"
+                                     "\x08\x06\0\0\0garbage"));
+    // A header that claims 100000 x 100000 pixels.
+    write("course/huge.png", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86"
+                                   "\xA0\x08\x06\0\0\0"));
     write("course/text.png", "just some text, no pixels at all");
   }
 };

@@ -28,6 +28,10 @@ struct TracePathCase {
   bool accepted;
 };
 
+void PrintTo(const TracePathCase& input, std::ostream* out) {
+  *out << input.name;
+}
+
 class MovieCheckTracePath : public ::testing::TestWithParam<TracePathCase> {};
 
 TEST_P(MovieCheckTracePath, ThePathShapeMustBeOneLineStyleAndOneSimplePath) {
@@ -47,9 +51,9 @@ TEST_P(MovieCheckTracePath, ThePathShapeMustBeOneLineStyleAndOneSimplePath) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MovieCheckTracePath,
     ::testing::Values(
-        TracePathCase{"LineAndQuadraticPath",
-                      R"("shape": [{"line": {"thickness": 60}}, {"path": "M 0 0 L 5 5 Q 9 9 12 3"}])",
-                      true},
+        TracePathCase{
+            "LineAndQuadraticPath",
+            R"("shape": [{"line": {"thickness": 60}}, {"path": "M 0 0 L 5 5 Q 9 9 12 3"}])", true},
         TracePathCase{"CubicCurve",
                       R"("shape": [{"line": {"thickness": 60}}, {"path": "M 0 0 C 1 1 2 2 3 3"}])",
                       false},

@@ -141,9 +141,9 @@ TEST_F(MovieRoundTrip, PathsReadBackAsWrittenWithTheirStylesBeforeThem) {
   auto drawing = std::static_pointer_cast<Shape>(star->childAt(0))->graphics().readBack();
   ASSERT_EQ(drawing.size(), 6u);
   auto curve = std::get<GraphicsPath>(drawing[1]);
-  EXPECT_EQ(curve.commands, (std::vector<PathCommand>{PathCommand::Move, PathCommand::Curve,
-                                                      PathCommand::Curve, PathCommand::Curve,
-                                                      PathCommand::Curve}));
+  EXPECT_EQ(curve.commands,
+            (std::vector<PathCommand>{PathCommand::Move, PathCommand::Curve, PathCommand::Curve,
+                                      PathCommand::Curve, PathCommand::Curve}));
   EXPECT_EQ(curve.data, (std::vector<double>{20, 0, 20, 20, 0, 20, -20, 20, -20, 0, -20, -20, 0,
                                              -20, 20, -20, 20, 0}));
   auto line = std::get<GraphicsStroke>(drawing[3]);

@@ -82,8 +82,8 @@ inline std::string describeElement(const GraphicsElement& element) {
     if (!stroke->drawsLine())
       return "line none";
     const auto* solid = std::get_if<SolidPaint>(&stroke->paint);
-    return "line " + num(stroke->thickness) + " " + (solid ? hex(solid->color) : "bitmap") +
-           " " + (solid ? num(solid->alpha) : "");
+    return "line " + num(stroke->thickness) + " " + (solid ? hex(solid->color) : "bitmap") + " " +
+           (solid ? num(solid->alpha) : "");
   }
   return "path " + PathData::format(std::get<GraphicsPath>(element));
 }

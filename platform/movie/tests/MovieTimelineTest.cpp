@@ -21,8 +21,9 @@ class MovieTimeline : public ::testing::Test {
 
   // The root of a movie whose root symbol "Main" has these frames, on the stage and stopped.
   std::shared_ptr<Clip> mainOf(const std::string& frames, const std::string& moreSymbols = "") {
-    movie_ = testing::buildMovie(R"({"version": 1, "root": "Main", "symbols": {"Main": {"frames": )" +
-                                 frames + "}" + moreSymbols + "}}");
+    movie_ =
+        testing::buildMovie(R"({"version": 1, "root": "Main", "symbols": {"Main": {"frames": )" +
+                            frames + "}" + moreSymbols + "}}");
     auto main = std::static_pointer_cast<Clip>(movie_->makeMain());
     host_.stage().addChild(main);
     main->stop();

@@ -18,8 +18,8 @@
 
 namespace platform::testing {
 
-// The colour of a pixel of an ARGB32 surface, un-premultiplied, as 0xAARRGGBB; 0 outside it.
-inline std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
+// A pixel of an ARGB32 or RGB24 surface as stored (premultiplied); 0 outside it.
+inline std::uint32_t storedPixelAt(cairo_surface_t* surface, int x, int y) {
   cairo_surface_flush(surface);
   if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
       y >= cairo_image_surface_get_height(surface)) {
@@ -28,8 +28,12 @@ inline std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
   const unsigned char* row =
       cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
   std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
-  if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24)
-    return p | 0xFF000000;
+  return cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 ? p | 0xFF000000 : p;
+}
+
+// The colour of a pixel, un-premultiplied, as 0xAARRGGBB; 0 outside the surface.
+inline std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
+  std::uint32_t p = storedPixelAt(surface, x, y);
   std::uint32_t a = p >> 24;
   if (a == 0)
     return 0;
@@ -66,7 +70,7 @@ inline std::filesystem::path outputPath(const std::string& name) {
 }
 
 // Compares a picture with the reference PNG of that name, pixel by pixel within a small
-// tolerance per channel (transparent pixels compare as 0). On a difference, or with no
+// tolerance per premultiplied channel, so nearly clear pixels differ little. On a difference, or with no
 // reference yet, the picture is written beside the test binary.
 inline ::testing::AssertionResult matchesReference(cairo_surface_t* picture,
                                                    const std::string& name,
@@ -91,7 +95,7 @@ inline ::testing::AssertionResult matchesReference(cairo_surface_t* picture,
   int differing = 0, worst = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      int d = channelDistance(pixelAt(picture, x, y), pixelAt(expected, x, y));
+      int d = channelDistance(storedPixelAt(picture, x, y), storedPixelAt(expected, x, y));
       worst = std::max(worst, d);
       differing += d > tolerance;
     }

@@ -15,7 +15,6 @@ namespace platform {
 class PlayingStream : public ::testing::Test {
  protected:
   PlayingStream() {
-    sound.host.loop().addClockDriven(*stream);
     stream->addEventListener(VideoStatusEvent::STATUS, Listener::function([this](Event& event) {
                                statuses.push_back(static_cast<VideoStatusEvent&>(event).status());
                              }));

@@ -110,10 +110,12 @@ TEST_F(ParticleTest, ARandomColourIsDrawnForEachParticle) {
 }
 
 TEST_F(ParticleTest, NothingOfABurstRemainsAfterOnePointThreeSeconds) {
+  host.runtime().random().seed(3);
   auto emitter = emitterOnStage(6, 50);
   emitter->blast();
   EXPECT_EQ(emitter->numChildren(), 50);
-  host.advanceBy(1300);
+  // The longest flight and fade end by 1.3 s; their completions land on the next frame.
+  host.advanceBy(1300 + 1000.0 / 24);
   EXPECT_TRUE(emitter->live().empty());
   EXPECT_EQ(emitter->numChildren(), 0);
   EXPECT_EQ(emitter->parent(), &host.stage());

@@ -1,0 +1,25 @@
+#include "platform/host/HostCore.h"
+
+#include "platform/display/Factory.h"
+#include "platform/files/CourseRoot.h"
+
+namespace platform {
+
+HostCore::HostCore(const Clock& clock, ApplicationServices& services,
+                   const std::filesystem::path& courseRoot, AudioFormat soundFormat)
+    : runtime_(clock),
+      mixer_(runtime_.tasks(), soundFormat),
+      resolver_(CourseRoot(courseRoot)),
+      files_(resolver_, runtime_.tasks()),
+      stage_(Factory::make<Stage>()),
+      loop_(runtime_, *stage_) {
+  runtime_.setServices(&services);
+  runtime_.setFiles(&files_);
+  runtime_.setMixer(&mixer_);
+}
+
+// The tree goes quietly, before the runtime its listeners are registered with: closing a host
+// runs no course code.
+HostCore::~HostCore() = default;
+
+}  // namespace platform
