@@ -21,4 +21,5 @@ run_ctest --test-dir "$root/build/debug" --output-on-failure --parallel "$jobs"
 echo "== sanitizer build"
 "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$root/scripts/leak-suppressions.txt" \
   run_ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$jobs"

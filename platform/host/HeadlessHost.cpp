@@ -11,8 +11,10 @@ namespace {
 constexpr int kTurnsPerInstant = 100000;
 }  // namespace
 
-HeadlessHost::HeadlessHost(const std::filesystem::path& courseRoot, AudioFormat soundFormat)
-    : core_(clock_, services_, courseRoot, soundFormat), sound_(core_.mixer(), clock_) {
+HeadlessHost::HeadlessHost(const std::filesystem::path& courseRoot, AudioFormat soundFormat,
+                           int videoPlanes)
+    : core_(clock_, services_, courseRoot, soundFormat, videoPlanes),
+      sound_(core_.mixer(), clock_) {
   runtime().addClockDriven(sound_);
   // Every run draws the same random numbers unless a test seeds otherwise.
   runtime().random().seed(1);

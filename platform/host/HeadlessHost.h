@@ -17,8 +17,9 @@ namespace platform {
 class HeadlessHost {
  public:
   // The course root defaults to the current folder.
+  // A host given video planes lets video take the plane path.
   explicit HeadlessHost(const std::filesystem::path& courseRoot = std::filesystem::current_path(),
-                        AudioFormat soundFormat = {});
+                        AudioFormat soundFormat = {}, int videoPlanes = 0);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;

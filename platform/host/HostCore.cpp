@@ -6,9 +6,11 @@
 namespace platform {
 
 HostCore::HostCore(const Clock& clock, ApplicationServices& services,
-                   const std::filesystem::path& courseRoot, AudioFormat soundFormat)
+                   const std::filesystem::path& courseRoot, AudioFormat soundFormat,
+                   int videoPlanes)
     : runtime_(clock),
       mixer_(runtime_.tasks(), soundFormat),
+      videoPlanes_(videoPlanes),
       resolver_(CourseRoot(courseRoot)),
       files_(resolver_, runtime_.tasks()),
       stage_(Factory::make<Stage>()),
@@ -16,6 +18,7 @@ HostCore::HostCore(const Clock& clock, ApplicationServices& services,
   runtime_.setServices(&services);
   runtime_.setFiles(&files_);
   runtime_.setMixer(&mixer_);
+  runtime_.setVideoPlanes(&videoPlanes_);
 }
 
 // The tree goes quietly, before the runtime its listeners are registered with: closing a host

@@ -9,6 +9,7 @@
 #include "platform/files/FileReader.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/video/VideoPlanes.h"
 
 namespace platform {
 
@@ -22,13 +23,15 @@ class HostCore {
  public:
   // The clock and services must outlive the core.
   HostCore(const Clock& clock, ApplicationServices& services,
-           const std::filesystem::path& courseRoot, AudioFormat soundFormat = {});
+           const std::filesystem::path& courseRoot, AudioFormat soundFormat = {},
+           int videoPlanes = 0);
   ~HostCore();
   HostCore(const HostCore&) = delete;
   HostCore& operator=(const HostCore&) = delete;
 
   Runtime& runtime() { return runtime_; }
   Mixer& mixer() { return mixer_; }
+  VideoPlanes& videoPlanes() { return videoPlanes_; }
   const AddressResolver& resolver() const { return resolver_; }
   FileReader& files() { return files_; }
   Stage& stage() { return *stage_; }
@@ -38,6 +41,7 @@ class HostCore {
  private:
   Runtime runtime_;
   Mixer mixer_;
+  VideoPlanes videoPlanes_;
   AddressResolver resolver_;
   FileReader files_;
   std::shared_ptr<Stage> stage_;

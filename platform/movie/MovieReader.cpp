@@ -141,17 +141,36 @@ std::array<double, 4> readFour(const JsonCursor& at, double min, double max) {
           at.item(3).number(min, max)};
 }
 
+// The blur every filter of light and shadow has.
+template <class F>
+void readBlur(const JsonCursor& at, F& filter) {
+  filter.blurX = numberOr(at, "blurX", filter.blurX, 0, 255);
+  filter.blurY = numberOr(at, "blurY", filter.blurY, 0, 255);
+  filter.strength = numberOr(at, "strength", filter.strength, 0, 255);
+  filter.quality = qualityOr(at, filter.quality);
+  filter.knockout = booleanOr(at, "knockout", filter.knockout);
+}
+
+// Where a shadow or a bevel's light falls.
+template <class F>
+void readOffset(const JsonCursor& at, F& filter) {
+  filter.distance = numberOr(at, "distance", filter.distance, -1000, 1000);
+  filter.angle = numberOr(at, "angle", filter.angle, -3600, 3600);
+}
+
+// The colour of a glow or a shadow.
+template <class F>
+void readShade(const JsonCursor& at, F& filter) {
+  filter.color = colorOr(at, "color", filter.color);
+  filter.alpha = numberOr(at, "alpha", filter.alpha, 0, 1);
+  filter.inner = booleanOr(at, "inner", filter.inner);
+}
+
 std::shared_ptr<const Filter> readGlow(const JsonCursor& at) {
   at.expectObject({"color", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"});
   auto glow = std::make_shared<GlowFilter>();
-  glow->color = colorOr(at, "color", glow->color);
-  glow->alpha = numberOr(at, "alpha", glow->alpha, 0, 1);
-  glow->blurX = numberOr(at, "blurX", glow->blurX, 0, 255);
-  glow->blurY = numberOr(at, "blurY", glow->blurY, 0, 255);
-  glow->strength = numberOr(at, "strength", glow->strength, 0, 255);
-  glow->quality = qualityOr(at, glow->quality);
-  glow->inner = booleanOr(at, "inner", glow->inner);
-  glow->knockout = booleanOr(at, "knockout", glow->knockout);
+  readShade(at, *glow);
+  readBlur(at, *glow);
   return glow;
 }
 
@@ -159,16 +178,9 @@ std::shared_ptr<const Filter> readDropShadow(const JsonCursor& at) {
   at.expectObject({"distance", "angle", "color", "alpha", "blurX", "blurY", "strength", "quality",
                    "inner", "knockout", "hideObject"});
   auto shadow = std::make_shared<DropShadowFilter>();
-  shadow->distance = numberOr(at, "distance", shadow->distance, -1000, 1000);
-  shadow->angle = numberOr(at, "angle", shadow->angle, -3600, 3600);
-  shadow->color = colorOr(at, "color", shadow->color);
-  shadow->alpha = numberOr(at, "alpha", shadow->alpha, 0, 1);
-  shadow->blurX = numberOr(at, "blurX", shadow->blurX, 0, 255);
-  shadow->blurY = numberOr(at, "blurY", shadow->blurY, 0, 255);
-  shadow->strength = numberOr(at, "strength", shadow->strength, 0, 255);
-  shadow->quality = qualityOr(at, shadow->quality);
-  shadow->inner = booleanOr(at, "inner", shadow->inner);
-  shadow->knockout = booleanOr(at, "knockout", shadow->knockout);
+  readOffset(at, *shadow);
+  readShade(at, *shadow);
+  readBlur(at, *shadow);
   shadow->hideObject = booleanOr(at, "hideObject", shadow->hideObject);
   return shadow;
 }
@@ -177,21 +189,16 @@ std::shared_ptr<const Filter> readBevel(const JsonCursor& at) {
   at.expectObject({"distance", "angle", "highlightColor", "highlightAlpha", "shadowColor",
                    "shadowAlpha", "blurX", "blurY", "strength", "quality", "type", "knockout"});
   auto bevel = std::make_shared<BevelFilter>();
-  bevel->distance = numberOr(at, "distance", bevel->distance, -1000, 1000);
-  bevel->angle = numberOr(at, "angle", bevel->angle, -3600, 3600);
+  readOffset(at, *bevel);
   bevel->highlightColor = colorOr(at, "highlightColor", bevel->highlightColor);
   bevel->highlightAlpha = numberOr(at, "highlightAlpha", bevel->highlightAlpha, 0, 1);
   bevel->shadowColor = colorOr(at, "shadowColor", bevel->shadowColor);
   bevel->shadowAlpha = numberOr(at, "shadowAlpha", bevel->shadowAlpha, 0, 1);
-  bevel->blurX = numberOr(at, "blurX", bevel->blurX, 0, 255);
-  bevel->blurY = numberOr(at, "blurY", bevel->blurY, 0, 255);
-  bevel->strength = numberOr(at, "strength", bevel->strength, 0, 255);
-  bevel->quality = qualityOr(at, bevel->quality);
+  readBlur(at, *bevel);
   if (auto type = at.find("type")) {
     bevel->type = type->word<BevelType>(
         {{"inner", BevelType::Inner}, {"outer", BevelType::Outer}, {"full", BevelType::Full}});
   }
-  bevel->knockout = booleanOr(at, "knockout", bevel->knockout);
   return bevel;
 }
 

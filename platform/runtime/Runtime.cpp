@@ -37,6 +37,11 @@ Mixer& Runtime::mixer() {
   return *mixer_;
 }
 
+VideoPlanes& Runtime::videoPlanes() {
+  assert(videoPlanes_ && "the host has not set the video planes");
+  return *videoPlanes_;
+}
+
 ClassRegistry& Runtime::classes() {
   assert(classes_ && "the host has not set the class registry");
   return *classes_;

@@ -20,6 +20,7 @@ class ApplicationServices;
 class ClassRegistry;
 class FileReader;
 class Mixer;
+class VideoPlanes;
 
 // The services of one running program: clock, later turns, timers, tweens, random numbers,
 // per-frame listeners and the uncaught-error handler. A host makes one and installs it as the
@@ -58,6 +59,9 @@ class Runtime {
   // The sound mixer; set by the host.
   Mixer& mixer();
   void setMixer(Mixer* mixer) { mixer_ = mixer; }
+  // The hardware video planes the stage offers (none in a window); set by the host.
+  VideoPlanes& videoPlanes();
+  void setVideoPlanes(VideoPlanes* planes) { videoPlanes_ = planes; }
   // Classes by full dotted name; set by the host.
   ClassRegistry& classes();
   void setClasses(ClassRegistry* classes) { classes_ = classes; }
@@ -89,6 +93,7 @@ class Runtime {
   FileReader* files_ = nullptr;
   Mixer* mixer_ = nullptr;
   ClassRegistry* classes_ = nullptr;
+  VideoPlanes* videoPlanes_ = nullptr;
   std::vector<ClockDriven*> clockDriven_;
   UncaughtErrorHandler handler_;
 };

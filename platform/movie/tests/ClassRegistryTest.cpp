@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "MovieHostTest.h"
 #include "MovieTestSupport.h"
-#include "TestClasses.h"
-#include "platform/host/HeadlessHost.h"
 
 namespace platform {
 namespace {
 
 using testing::ChildFinder;
 
-class ClassRegistryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::registerTestClasses(registry_);
-    host_.runtime().setClasses(&registry_);
-    host_.runtime().setUncaughtErrorHandler([this](std::exception_ptr error) {
-      errors_.push_back(describeException(error));
-      return true;
-    });
-  }
-
-  HeadlessHost host_;
-  ClassRegistry registry_;
-  std::vector<std::string> errors_;
-};
+using ClassRegistryTest = testing::MovieHostTest;
 
 const char* const kButtonMovie = R"({"version": 1, "root": "Main", "symbols": {
   "Main": {"frames": [{"place": [{"depth": 1, "symbol": "Button", "name": "button"}]}]},

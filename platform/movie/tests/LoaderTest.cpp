@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "MovieHostTest.h"
 #include "MovieTestSupport.h"
-#include "TestClasses.h"
 #include "platform/files/AddressResolver.h"
-#include "platform/files/tests/CourseFolderTest.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/movie/MovieLoader.h"
 
 namespace platform {
@@ -23,14 +21,11 @@ std::string starMovie(int size, const std::string& rootClass = "") {
          std::to_string(size) + " " + std::to_string(size) + R"("}]}]}]}}})";
 }
 
-class LoaderTest : public CourseFolderTest {
+class LoaderTest : public testing::MovieHostTest {
  protected:
   void SetUp() override {
-    CourseFolderTest::SetUp();
-    host_.emplace(root_);
+    MovieHostTest::SetUp();
     resolver_.emplace(CourseRoot(root_));
-    testing::registerTestClasses(registry_);
-    host_->runtime().setClasses(&registry_);
   }
 
   // Loads the address and lets the host run until the answer is in.
@@ -53,9 +48,7 @@ class LoaderTest : public CourseFolderTest {
     return std::get<GraphicsPath>(shape->graphics().readBack().at(1)).data.back();
   }
 
-  std::optional<HeadlessHost> host_;
   std::optional<AddressResolver> resolver_;
-  ClassRegistry registry_;
 };
 
 TEST_F(LoaderTest, AMovieLoadsInALaterTurnWithItsMainObjectAndItsAddress) {

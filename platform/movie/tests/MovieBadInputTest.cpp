@@ -71,6 +71,20 @@ void PrintTo(const BadInput& input, std::ostream* out) {
 
 const std::string kAt = "bad.movie: /symbols/Main/frames/0/place/0";
 
+// The fault of a bitmap path that could leave the movie's folder.
+std::string outsideTheFolder(const std::string& file) {
+  return kAt +
+         "/bitmap/file: expected a PNG file of the movie's own folder: a relative path "
+         "ending in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"" +
+         file + "\"";
+}
+
+// The fault of a bitmap file that cannot be decoded.
+std::string undecodable(const std::string& file, const std::string& reason) {
+  return kAt + "/bitmap/file: expected a PNG file that can be read and decoded; \"" + file +
+         "\": " + reason;
+}
+
 std::vector<BadInput> badInputs() {
   return {
       {"Empty", "",
@@ -205,30 +219,22 @@ std::vector<BadInput> badInputs() {
        kAt + "/text/size: expected a number from 1 to 1000, found 1000000000"},
       {"BitmapClimbingOut",
        withPlacements(R"({"depth": 1, "bitmap": {"file": "../../etc/x.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file of the movie's own folder: a relative path ending "
-             "in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"../../etc/x.png\""},
+       outsideTheFolder("../../etc/x.png")},
       {"BitmapClimbingOutInside",
        withPlacements(R"({"depth": 1, "bitmap": {"file": "images/../../x.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file of the movie's own folder: a relative path ending "
-             "in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"images/../../x.png\""},
+       outsideTheFolder("images/../../x.png")},
       {"BitmapAbsolute", withPlacements(R"({"depth": 1, "bitmap": {"file": "/etc/x.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file of the movie's own folder: a relative path ending "
-             "in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"/etc/x.png\""},
+       outsideTheFolder("/etc/x.png")},
       {"BitmapEncodedClimb", withPlacements(R"({"depth": 1, "bitmap": {"file": "%2e%2e/x.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file of the movie's own folder: a relative path ending "
-             "in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"%2e%2e/x.png\""},
+       outsideTheFolder("%2e%2e/x.png")},
       {"BitmapMissing", withPlacements(R"({"depth": 1, "bitmap": {"file": "missing.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file that can be read and decoded; \"missing.png\": "
-             "it cannot be opened"},
+       undecodable("missing.png", "it cannot be opened")},
       {"BitmapNotDecoding", withPlacements(R"({"depth": 1, "bitmap": {"file": "broken.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file that can be read and decoded; \"broken.png\": "
-             "it does not decode as PNG"},
+       undecodable("broken.png", "it does not decode as PNG")},
       {"BitmapNotPng", withPlacements(R"({"depth": 1, "bitmap": {"file": "text.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file that can be read and decoded; \"text.png\": it "
-             "is not a PNG file"},
+       undecodable("text.png", "it is not a PNG file")},
       {"BitmapOfAbsurdSize", withPlacements(R"({"depth": 1, "bitmap": {"file": "huge.png"}})"),
-       kAt + "/bitmap/file: expected a PNG file that can be read and decoded; \"huge.png\": its "
-             "size 100000 x 100000 is outside 1 x 1 to 8192 x 8192 pixels"},
+       undecodable("huge.png", "its size 100000 x 100000 is outside 1 x 1 to 8192 x 8192 pixels")},
       {"UnknownCall", withSymbols(R"("Main": {"frames": [{"script": [{"call": "eval"}]}]})"),
        "bad.movie: /symbols/Main/frames/0/script/0/call: expected one of \"stop\", \"setup\", "
        "\"setProp\", found \"eval\""},

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "MovieHostTest.h"
 #include "MovieTestSupport.h"
-#include "TestClasses.h"
-#include "platform/files/tests/CourseFolderTest.h"
-#include "platform/host/HeadlessHost.h"
 
 namespace platform {
 namespace {
@@ -74,24 +72,27 @@ const char* const kPageMovie = R"({
   }
 })";
 
-class MovieRoundTrip : public CourseFolderTest {
+class MovieRoundTrip : public testing::MovieHostTest {
  protected:
   void SetUp() override {
-    CourseFolderTest::SetUp();
+    MovieHostTest::SetUp();
     PixelBlock dot(4, 3, true, 0xFF336699);
     ASSERT_TRUE(dot.writePng((root_ / "dot.png").string()));
-    host_.emplace(root_);
-    testing::registerTestClasses(registry_);
-    host_->runtime().setClasses(&registry_);
+    movie_ = testing::buildMovie(kPageMovie, MovieReader::bitmapsIn(root_.string()));
   }
 
-  std::optional<HeadlessHost> host_;
-  ClassRegistry registry_;
+  // The main object showing its page.
+  std::shared_ptr<Clip> mainOnPage() {
+    auto main = std::static_pointer_cast<Clip>(movie_->makeMain());
+    main->gotoAndStop(2);
+    return main;
+  }
+
+  std::shared_ptr<const Movie> movie_;
 };
 
 TEST_F(MovieRoundTrip, AMovieBuildsTheTreeItDescribes) {
-  auto movie = testing::buildMovie(kPageMovie, MovieReader::bitmapsIn(root_.string()));
-  auto main = std::static_pointer_cast<Clip>(movie->makeMain());
+  auto main = std::static_pointer_cast<Clip>(movie_->makeMain());
   EXPECT_EQ(dumpTree(*main), R"(platform.Clip root frame 1/2
   test.Props @1 frame 1/1
   platform.Shape "background" @2
@@ -136,8 +137,7 @@ TEST_F(MovieRoundTrip, AMovieBuildsTheTreeItDescribes) {
 }
 
 TEST_F(MovieRoundTrip, PathsReadBackAsWrittenWithTheirStylesBeforeThem) {
-  auto movie = testing::buildMovie(kPageMovie, MovieReader::bitmapsIn(root_.string()));
-  auto star = std::static_pointer_cast<Clip>(movie->makeSymbol("Star"));
+  auto star = std::static_pointer_cast<Clip>(movie_->makeSymbol("Star"));
   auto drawing = std::static_pointer_cast<Shape>(star->childAt(0))->graphics().readBack();
   ASSERT_EQ(drawing.size(), 6u);
   auto curve = std::get<GraphicsPath>(drawing[1]);
@@ -155,8 +155,7 @@ TEST_F(MovieRoundTrip, PathsReadBackAsWrittenWithTheirStylesBeforeThem) {
 }
 
 TEST_F(MovieRoundTrip, FrameCallsReachTheClassesThatTakeThem) {
-  auto movie = testing::buildMovie(kPageMovie, MovieReader::bitmapsIn(root_.string()));
-  auto main = std::static_pointer_cast<Clip>(movie->makeMain());
+  auto main = std::static_pointer_cast<Clip>(movie_->makeMain());
   auto props = std::dynamic_pointer_cast<RecordingProps>(main->childAt(0));
   ASSERT_TRUE(props);
   EXPECT_EQ(props->props, (nlohmann::json{{"homeDisabled", true}, {"refreshDisabled", true}}));
@@ -177,14 +176,37 @@ TEST_F(MovieRoundTrip, FrameCallsReachTheClassesThatTakeThem) {
       << "GREEN is 0x40A50A and PINK 0xFF83EE";
 }
 
+TEST(MovieLooks, FiltersAndColourTransformsTakeTheirSettingsAndKeepTheirDefaults) {
+  auto movie = testing::readMovie(R"({"version": 1, "root": "Main", "symbols": {"Main": {
+    "frames": [{"place": [{"depth": 1, "shape": [],
+      "colorTransform": {"offset": [255, 0, 0, 0]},
+      "filters": [{"dropShadow": {"distance": 3, "angle": 90, "color": "#102030",
+                                  "hideObject": true}},
+                  {"bevel": {"type": "full", "highlightColor": 65280, "blurX": 2}},
+                  {"colorMatrix": [1,0,0,0,0, 0,1,0,0,0, 0,0,1,0,0, 0,0,0,0.5,0]}]}]}]}}})");
+  const auto& look = movie.symbols.at(0).frames.at(0).placements.at(0).look;
+  ASSERT_EQ(look.filters.size(), 3u);
+  const auto& shadow = static_cast<const DropShadowFilter&>(*look.filters[0]);
+  EXPECT_EQ(shadow.distance, 3);
+  EXPECT_EQ(shadow.angle, 90);
+  EXPECT_EQ(shadow.color, 0x102030u);
+  EXPECT_TRUE(shadow.hideObject);
+  EXPECT_EQ(shadow.blurX, DropShadowFilter().blurX);
+  const auto& bevel = static_cast<const BevelFilter&>(*look.filters[1]);
+  EXPECT_EQ(bevel.type, BevelType::Full);
+  EXPECT_EQ(bevel.highlightColor, 0x00FF00u);
+  EXPECT_EQ(bevel.blurX, 2);
+  EXPECT_EQ(bevel.shadowColor, BevelFilter().shadowColor);
+  EXPECT_EQ(static_cast<const ColorMatrixFilter&>(*look.filters[2]).matrix[18], 0.5);
+  EXPECT_EQ(look.colorTransform, (ColorTransform{1, 1, 1, 1, 255, 0, 0, 0}));
+}
+
 TEST_F(MovieRoundTrip, TheMainObjectIsItsMoviesRootForEveryObjectInIt) {
-  auto movie = testing::buildMovie(kPageMovie, MovieReader::bitmapsIn(root_.string()));
-  auto main = std::static_pointer_cast<Clip>(movie->makeMain());
-  main->gotoAndStop(2);
+  auto main = mainOnPage();
   auto page = std::static_pointer_cast<Clip>(main->childByName("page"));
   EXPECT_TRUE(main->isMovieRoot());
   EXPECT_EQ(page->childByName("star")->root(), main.get());
-  EXPECT_FALSE(movie->makeSymbol("Main")->isMovieRoot()) << "only the main object is the root";
+  EXPECT_FALSE(movie_->makeSymbol("Main")->isMovieRoot()) << "only the main object is the root";
 }
 
 }  // namespace

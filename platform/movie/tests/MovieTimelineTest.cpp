@@ -1,39 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "MovieHostTest.h"
 #include "MovieTestSupport.h"
-#include "TestClasses.h"
-#include "platform/host/HeadlessHost.h"
 
 namespace platform {
 namespace {
 
-// Clips built from movie files on the stage of a headless host, which hears uncaught errors.
-class MovieTimeline : public ::testing::Test {
+// Clips built from movie files, on the stage of a headless host.
+class MovieTimeline : public testing::MovieHostTest {
  protected:
-  void SetUp() override {
-    testing::registerTestClasses(registry_);
-    host_.runtime().setClasses(&registry_);
-    host_.runtime().setUncaughtErrorHandler([this](std::exception_ptr error) {
-      errors_.push_back(describeException(error));
-      return true;
-    });
-  }
-
   // The root of a movie whose root symbol "Main" has these frames, on the stage and stopped.
   std::shared_ptr<Clip> mainOf(const std::string& frames, const std::string& moreSymbols = "") {
     movie_ =
         testing::buildMovie(R"({"version": 1, "root": "Main", "symbols": {"Main": {"frames": )" +
                             frames + "}" + moreSymbols + "}}");
     auto main = std::static_pointer_cast<Clip>(movie_->makeMain());
-    host_.stage().addChild(main);
+    host_->stage().addChild(main);
     main->stop();
     return main;
   }
 
-  HeadlessHost host_;
-  ClassRegistry registry_;
   std::shared_ptr<const Movie> movie_;
-  std::vector<std::string> errors_;
 };
 
 const char* const kDot = R"(, "Dot": {"frames": [{"place": [{"depth": 1, "shape": []}]}]})";
@@ -76,18 +63,18 @@ TEST_F(MovieTimeline, AHeldFrameKeepsItsObjectsAndRunsItsCallsOnItsFirstFrameOnl
   ASSERT_EQ(main->numFrames(), 4);
   auto props = main->childByName("props");
   main->play();
-  host_.advanceFrames(2);
+  host_->advanceFrames(2);
   EXPECT_EQ(main->currentFrame(), 3);
   EXPECT_TRUE(main->isPlaying()) << "the stop call belongs to frame 1 alone";
   EXPECT_EQ(main->childByName("props"), props);
-  host_.advanceFrames(1);
+  host_->advanceFrames(1);
   EXPECT_EQ(main->childByName("props"), nullptr);
 }
 
 TEST_F(MovieTimeline, AStopCallStopsTheClipOnItsFrame) {
   auto main = mainOf(R"([{}, {"script": [{"call": "stop"}]}, {}])");
   main->play();
-  host_.advanceFrames(3);
+  host_->advanceFrames(3);
   EXPECT_EQ(main->currentFrame(), 2);
   EXPECT_FALSE(main->isPlaying());
 }
