@@ -5,18 +5,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/CourseRoot.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/movie/MovieCheck.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tiravo [--headless] [--windowed] [--touch-screen yes|no] [--keyboard yes|no]\n";
+    "usage: tiravo [--headless] [--windowed] [--touch-screen yes|no] [--keyboard yes|no]\n"
+    "       tiravo --check FILE...\n";
 
 struct CommandLine {
   bool headless = false;
+  // Movie files to check instead of running the course.
+  std::vector<std::string> filesToCheck;
   platform::DeviceSettings device;
 };
 
@@ -33,7 +38,14 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
-    if (option == "--headless") {
+    if (option == "--check") {
+      if (i + 1 >= argc) {
+        error = "--check takes the movie files to check";
+        return std::nullopt;
+      }
+      line.filesToCheck.assign(argv + i + 1, argv + argc);
+      break;
+    } else if (option == "--headless") {
       line.headless = true;
     } else if (option == "--windowed") {
       line.device.windowed = true;
@@ -87,6 +99,8 @@ int main(int argc, char** argv) {
     std::cerr << "tiravo: " << error << "\n" << kUsage;
     return 2;
   }
+  if (!line->filesToCheck.empty())
+    return platform::checkMovies(line->filesToCheck, std::cout);
   auto root = platform::CourseRoot::fromExecutable();
   if (!root) {
     std::cerr << "tiravo: cannot find the install folder of the program.\n";
