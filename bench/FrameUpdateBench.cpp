@@ -50,6 +50,8 @@ struct Scene {
                                                              Listener::function([](Event&) {}));
     }
     host.runtime().timers().setInterval(32, Callback<void()>::function([] {}));
+    // The update alone: drawing has benchmarks of its own.
+    host.loop().setRenderHook(nullptr);
   }
 
   // Long tweens, restarted whenever one ends, so that 300 always run.

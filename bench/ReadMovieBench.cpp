@@ -1,15 +1,15 @@
 // Reading and building a content-sized movie: 2,000 placements (about 1 MB of JSON) in 40
 // symbols that the root places, read, checked, built into timelines and made into the main
-// object with all its children; against the JSON parse of the same bytes alone, in the same run.
+// object with all its children; against the reader's JSON parse of the same bytes alone, in
+// the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <span>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/host/HeadlessHost.h"
+#include "platform/movie/JsonTree.h"
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieReader.h"
 
@@ -95,11 +95,13 @@ void BM_ReadMovie2000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMovie2000)->Unit(benchmark::kMillisecond);
 
+// The reader's own JSON parse, into the compact tree it walks.
 void BM_ReadMovie2000JsonOnly(benchmark::State& state) {
   const auto& text = movieBytes();
+  std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   for (auto _ : state) {
-    auto document = nlohmann::json::parse(text);
-    benchmark::DoNotOptimize(document.size());
+    auto document = JsonTree::parse(bytes);
+    benchmark::DoNotOptimize(document.index());
   }
 }
 BENCHMARK(BM_ReadMovie2000JsonOnly)->Unit(benchmark::kMillisecond);

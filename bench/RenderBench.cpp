@@ -61,8 +61,8 @@ struct PageLayout {
     }
   }
   static void letter(Graphics& g) {
-    const Point outline[] = {{450, 250}, {560, 500}, {520, 500}, {495, 440}, {405, 440},
-                             {380, 500}, {340, 500}, {450, 250}};
+    const Point outline[] = {{450, 250}, {560, 500}, {520, 500}, {495, 440},
+                             {405, 440}, {380, 500}, {340, 500}, {450, 250}};
     const Point counter[] = {{450, 320}, {480, 400}, {420, 400}, {450, 320}};
     g.moveTo(outline[0].x, outline[0].y);
     for (const auto& p : outline)
@@ -269,8 +269,8 @@ void BM_GlowToggle(benchmark::State& state) {
     state.ResumeTiming();
   }
   // The item's bounds grown by the blur's reach, half the blur on each side.
-  const double grown = (GlowingItem::kSize + GlowingItem::kBlur) *
-                       (GlowingItem::kSize + GlowingItem::kBlur);
+  const double grown =
+      (GlowingItem::kSize + GlowingItem::kBlur) * (GlowingItem::kSize + GlowingItem::kBlur);
   state.counters["area_fraction"] = static_cast<double>(pixels) / grown;
 }
 BENCHMARK(BM_GlowToggle)->Unit(benchmark::kMillisecond);

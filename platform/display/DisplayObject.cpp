@@ -52,11 +52,10 @@ PerspectiveMatrix PerspectiveMatrix::operator*(const PerspectiveMatrix& inner) c
 
 std::optional<PerspectiveMatrix> PerspectiveMatrix::inverted() const {
   const auto& a = m;
-  std::array<double, 9> adjugate{a[4] * a[8] - a[5] * a[7], a[2] * a[7] - a[1] * a[8],
-                                 a[1] * a[5] - a[2] * a[4], a[5] * a[6] - a[3] * a[8],
-                                 a[0] * a[8] - a[2] * a[6], a[2] * a[3] - a[0] * a[5],
-                                 a[3] * a[7] - a[4] * a[6], a[1] * a[6] - a[0] * a[7],
-                                 a[0] * a[4] - a[1] * a[3]};
+  std::array<double, 9> adjugate{
+      a[4] * a[8] - a[5] * a[7], a[2] * a[7] - a[1] * a[8], a[1] * a[5] - a[2] * a[4],
+      a[5] * a[6] - a[3] * a[8], a[0] * a[8] - a[2] * a[6], a[2] * a[3] - a[0] * a[5],
+      a[3] * a[7] - a[4] * a[6], a[1] * a[6] - a[0] * a[7], a[0] * a[4] - a[1] * a[3]};
   double det = a[0] * adjugate[0] + a[1] * adjugate[3] + a[2] * adjugate[6];
   if (std::abs(det) <= 1e-12)
     return std::nullopt;
@@ -145,22 +144,26 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setX(double x) {
-  if (x_ == x) return;
+  if (x_ == x)
+    return;
   x_ = x;
   changed();
 }
 void DisplayObject::setY(double y) {
-  if (y_ == y) return;
+  if (y_ == y)
+    return;
   y_ = y;
   changed();
 }
 void DisplayObject::setScaleX(double scale) {
-  if (scaleX_ == scale) return;
+  if (scaleX_ == scale)
+    return;
   scaleX_ = scale;
   changed();
 }
 void DisplayObject::setScaleY(double scale) {
-  if (scaleY_ == scale) return;
+  if (scaleY_ == scale)
+    return;
   scaleY_ = scale;
   changed();
 }
@@ -171,27 +174,32 @@ void DisplayObject::setRotation(double degrees) {
     degrees -= 360;
   if (degrees <= -180)
     degrees += 360;
-  if (rotation_ == degrees) return;
+  if (rotation_ == degrees)
+    return;
   rotation_ = degrees;
   changed();
 }
 void DisplayObject::setRotationX(double degrees) {
-  if (rotationX_ == degrees) return;
+  if (rotationX_ == degrees)
+    return;
   rotationX_ = degrees;
   changed();
 }
 void DisplayObject::setRotationY(double degrees) {
-  if (rotationY_ == degrees) return;
+  if (rotationY_ == degrees)
+    return;
   rotationY_ = degrees;
   changed();
 }
 void DisplayObject::setAlpha(double alpha) {
-  if (alpha_ == alpha) return;
+  if (alpha_ == alpha)
+    return;
   alpha_ = alpha;
   changed();
 }
 void DisplayObject::setVisible(bool visible) {
-  if (visible_ == visible) return;
+  if (visible_ == visible)
+    return;
   visible_ = visible;
   changed();
 }
@@ -205,7 +213,8 @@ Matrix DisplayObject::matrix() const {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
-  if (matrix() == m) return;
+  if (matrix() == m)
+    return;
   x_ = m.tx;
   y_ = m.ty;
   scaleX_ = std::hypot(m.a, m.b);
@@ -313,7 +322,8 @@ std::optional<Point> DisplayObject::fromGlobal(Point global) const {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
-  if (mask_ == mask) return;
+  if (mask_ == mask)
+    return;
   if (mask_)
     --mask_->maskedCount_;
   mask_ = std::move(mask);
@@ -323,25 +333,29 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 }
 
 void DisplayObject::setFilters(std::vector<std::shared_ptr<const Filter>> filters) {
-  if (filters_ == filters) return;
+  if (filters_ == filters)
+    return;
   filters_ = std::move(filters);
   changed();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& transform) {
-  if (colorTransform_ == transform) return;
+  if (colorTransform_ == transform)
+    return;
   colorTransform_ = transform;
   changed();
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) {
-  if (blendMode_ == mode) return;
+  if (blendMode_ == mode)
+    return;
   blendMode_ = mode;
   changed();
 }
 
 void DisplayObject::setCacheAsBitmap(bool cache) {
-  if (cacheAsBitmap_ == cache) return;
+  if (cacheAsBitmap_ == cache)
+    return;
   cacheAsBitmap_ = cache;
   changed();
 }
@@ -367,7 +381,8 @@ Rect DisplayObject::clippedBounds(const Matrix& toSpace) const {
   if (!ownToStage.isInvertible())
     return {};
   Matrix maskToSpace = toSpace * ownToStage.inverted() * mask_->concatenatedMatrix();
-  return content.intersected(mask_->clippedBounds(maskToSpace));
+  // A mask covers what it draws; a mask of its own does not clip it, as it does not when drawn.
+  return content.intersected(mask_->contentBounds(maskToSpace));
 }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {

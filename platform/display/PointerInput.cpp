@@ -37,8 +37,7 @@ bool isWithin(const DisplayObject& outer, const DisplayObject& inner) {
 // Geometry alone, with or without the rules for what may be hit at all. The walk carries the
 // point in the parent's coordinates, so turned objects take it through their perspective.
 struct PointerInputWalk {
-  static bool geometry(const DisplayObject& object, Point stagePoint, Point inParent,
-                       bool asMask) {
+  static bool geometry(const DisplayObject& object, Point stagePoint, Point inParent, bool asMask) {
     if (!asMask && (!object.visible() || object.isMask()))
       return false;
     auto local = object.fromParent(inParent);

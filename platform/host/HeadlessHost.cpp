@@ -13,15 +13,23 @@ constexpr int kTurnsPerInstant = 100000;
 
 HeadlessHost::HeadlessHost(const std::filesystem::path& courseRoot, AudioFormat soundFormat,
                            int videoPlanes)
-    : core_(clock_, services_, courseRoot, soundFormat, videoPlanes),
-      sound_(core_.mixer(), clock_) {
+    : core_(clock_, services_, {courseRoot, soundFormat, videoPlanes}),
+      sound_(core_.mixer(), clock_),
+      renderer_(core_.stage()) {
   runtime().addClockDriven(sound_);
+  renderer_.setVideoPlanes(&core_.videoPlanes());
+  loop().setRenderHook([this] { renderer_.renderFrame(); });
   // Every run draws the same random numbers unless a test seeds otherwise.
   runtime().random().seed(1);
 }
 
 HeadlessHost::~HeadlessHost() {
   runtime().removeClockDriven(sound_);
+}
+
+bool HeadlessHost::writeSnapshot(const std::filesystem::path& png) {
+  renderer_.renderFrame();
+  return renderer_.writeSnapshot(png);
 }
 
 void HeadlessHost::settle() {

@@ -6,14 +6,15 @@
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/host/HeadlessServices.h"
 #include "platform/host/HostCore.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
 
 // Runs the program without a window, on a virtual clock that moves only when told to:
 // tests, benchmarks and scripted walks through the course. Input is injected through the
-// same queue a window feeds, sound plays on a silent output that follows the clock, and
-// nothing ever sleeps.
+// same queue a window feeds, every frame is drawn into an offscreen picture of the stage's
+// size, sound plays on a silent output that follows the clock, and nothing ever sleeps.
 class HeadlessHost {
  public:
   // The course root defaults to the current folder.
@@ -30,6 +31,12 @@ class HeadlessHost {
   VirtualClock& clock() { return clock_; }
   Mixer& mixer() { return core_.mixer(); }
   SilentAudioOutput& soundOutput() { return sound_; }
+  Renderer& renderer() { return renderer_; }
+  ClassRegistry& classes() { return core_.classes(); }
+  MovieLoader& movies() { return core_.movies(); }
+  // Draws what changed and writes the picture of the stage; false when the file cannot be
+  // written.
+  bool writeSnapshot(const std::filesystem::path& png);
   HeadlessServices& services() { return services_; }
   FileReader& files() { return core_.files(); }
   FrameLoop& loop() { return core_.loop(); }
@@ -55,6 +62,7 @@ class HeadlessHost {
   HeadlessServices services_;
   HostCore core_;
   SilentAudioOutput sound_;
+  Renderer renderer_;
 };
 
 }  // namespace platform

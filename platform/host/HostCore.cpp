@@ -5,20 +5,21 @@
 
 namespace platform {
 
-HostCore::HostCore(const Clock& clock, ApplicationServices& services,
-                   const std::filesystem::path& courseRoot, AudioFormat soundFormat,
-                   int videoPlanes)
+HostCore::HostCore(const Clock& clock, ApplicationServices& services, const HostSettings& settings)
     : runtime_(clock),
-      mixer_(runtime_.tasks(), soundFormat),
-      videoPlanes_(videoPlanes),
-      resolver_(CourseRoot(courseRoot)),
+      mixer_(runtime_.tasks(), settings.soundFormat),
+      videoPlanes_(settings.videoPlanes),
+      resolver_(CourseRoot(settings.courseRoot)),
       files_(resolver_, runtime_.tasks()),
+      movies_(resolver_, files_, settings.movieAddresses),
       stage_(Factory::make<Stage>()),
       loop_(runtime_, *stage_) {
   runtime_.setServices(&services);
   runtime_.setFiles(&files_);
   runtime_.setMixer(&mixer_);
   runtime_.setVideoPlanes(&videoPlanes_);
+  runtime_.setClasses(&classes_);
+  runtime_.setMovies(&movies_);
 }
 
 // The tree goes quietly, before the runtime its listeners are registered with: closing a host

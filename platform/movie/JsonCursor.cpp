@@ -7,8 +7,6 @@
 
 namespace platform {
 
-using nlohmann::json;
-
 namespace {
 
 // Whole numbers in full ("1000000", not "1e+06"), others in their shortest exact form.
@@ -72,27 +70,41 @@ JsonCursor JsonCursor::operator[](std::string_view key) const& {
   return *child;
 }
 
+void JsonCursor::expectObject() const {
+  if (kind() != Kind::Object)
+    fail("an object, found " + describe());
+  if (node_->repeatedKey) {
+    auto repeated = tree_->key(tree_->member(*node_, node_->repeatedKey - 1));
+    fail("an object that gives each key once, found \"" + std::string(shortened(repeated, 64)) +
+         "\" again");
+  }
+}
+
 std::optional<JsonCursor> JsonCursor::find(std::string_view key) const& {
-  if (!value_->is_object())
-    fail("an object, found " + describe(*value_));
-  const auto& object = value_->get_ref<const json::object_t&>();
-  auto it = object.find(key);
-  if (it == object.end())
-    return std::nullopt;
-  // The key's text lives in the document, as long as the cursor's value does.
-  return JsonCursor(it->second, this, it->first, npos);
+  expectObject();
+  for (std::size_t i = 0; i < size(); ++i) {
+    // Looked up for every key of every object: the first letter rules out most names cheaply.
+    auto name = tree_->key(tree_->member(*node_, i));
+    if (name.size() == key.size() && !key.empty() && name.front() == key.front() && name == key)
+      return member(i);
+  }
+  return std::nullopt;
 }
 
 JsonCursor JsonCursor::item(std::size_t index) const& {
-  return JsonCursor(value_->at(index), this, {}, index);
+  return JsonCursor(*this, tree_->node(tree_->member(*node_, index).value), {}, index);
+}
+
+JsonCursor JsonCursor::member(std::size_t index) const& {
+  const auto& member = tree_->member(*node_, index);
+  return JsonCursor(*this, tree_->node(member.value), tree_->key(member), npos);
 }
 
 void JsonCursor::expectObject(std::initializer_list<std::string_view> allowed) const {
-  if (!value_->is_object())
-    fail("an object, found " + describe(*value_));
-  for (const auto& [key, value] : value_->get_ref<const json::object_t&>()) {
-    // Checked for every object of the file: the first letter rules out most names cheaply.
-    bool known = std::any_of(allowed.begin(), allowed.end(), [&key](std::string_view name) {
+  expectObject();
+  for (std::size_t i = 0; i < size(); ++i) {
+    auto key = tree_->key(tree_->member(*node_, i));
+    bool known = std::any_of(allowed.begin(), allowed.end(), [key](std::string_view name) {
       return name.size() == key.size() && name.front() == key.front() && name == key;
     });
     if (!known)
@@ -101,18 +113,18 @@ void JsonCursor::expectObject(std::initializer_list<std::string_view> allowed) c
   }
 }
 
-const std::string& JsonCursor::expectSingleKey(
+std::string_view JsonCursor::expectSingleKey(
     std::initializer_list<std::string_view> allowed) const {
   expectObject(allowed);
-  if (value_->size() != 1)
+  if (size() != 1)
     fail("an object with exactly one of the keys " + listed(allowed));
-  return value_->get_ref<const json::object_t&>().begin()->first;
+  return tree_->key(tree_->member(*node_, 0));
 }
 
 std::size_t JsonCursor::expectArray(std::size_t min, std::size_t max) const {
-  if (!value_->is_array())
-    fail("an array, found " + describe(*value_));
-  std::size_t size = value_->size();
+  if (kind() != Kind::Array)
+    fail("an array, found " + describe());
+  std::size_t size = this->size();
   if (size < min || size > max) {
     fail(min == max ? "an array of " + std::to_string(min) + " items, found " + std::to_string(size)
                     : "an array of " + std::to_string(min) + " to " + std::to_string(max) +
@@ -121,53 +133,78 @@ std::size_t JsonCursor::expectArray(std::size_t min, std::size_t max) const {
   return size;
 }
 
+bool JsonCursor::isNumber(double value) const {
+  switch (kind()) {
+    case Kind::Integer:
+      return static_cast<double>(node_->integer) == value;
+    case Kind::Unsigned:
+      return static_cast<double>(node_->unsignedInteger) == value;
+    case Kind::Float:
+      return node_->number == value;
+    default:
+      return false;
+  }
+}
+
 double JsonCursor::number(double min, double max) const {
-  if (!value_->is_number())
-    fail("a number, found " + describe(*value_));
-  double number = value_->get<double>();
+  double number = 0;
+  switch (kind()) {
+    case Kind::Integer:
+      number = static_cast<double>(node_->integer);
+      break;
+    case Kind::Unsigned:
+      number = static_cast<double>(node_->unsignedInteger);
+      break;
+    case Kind::Float:
+      number = node_->number;
+      break;
+    default:
+      fail("a number, found " + describe());
+  }
   if (!std::isfinite(number) || number < min || number > max)
-    fail("a number from " + numberText(min) + " to " + numberText(max) + ", found " +
-         describe(*value_));
+    fail("a number from " + numberText(min) + " to " + numberText(max) + ", found " + describe());
   return number;
 }
 
 long JsonCursor::integer(long min, long max) const {
   auto expected = [&] {
     return "a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-           ", found " + describe(*value_);
+           ", found " + describe();
   };
-  if (value_->is_number_integer()) {
-    if (value_->is_number_unsigned()) {
-      auto number = value_->get<std::uint64_t>();
-      if (number > static_cast<std::uint64_t>(max) || static_cast<long>(number) < min)
+  switch (kind()) {
+    case Kind::Unsigned:
+      if (node_->unsignedInteger > static_cast<std::uint64_t>(max) ||
+          static_cast<long>(node_->unsignedInteger) < min)
         fail(expected());
-      return static_cast<long>(number);
+      return static_cast<long>(node_->unsignedInteger);
+    case Kind::Integer:
+      if (node_->integer < min || node_->integer > max)
+        fail(expected());
+      return static_cast<long>(node_->integer);
+    case Kind::Float: {
+      // 2.0 is a whole number as well.
+      double number = node_->number;
+      if (std::isfinite(number) && number == std::floor(number) &&
+          number >= static_cast<double>(min) && number <= static_cast<double>(max))
+        return static_cast<long>(number);
+      break;
     }
-    auto number = value_->get<std::int64_t>();
-    if (number < min || number > max)
-      fail(expected());
-    return static_cast<long>(number);
-  }
-  // 2.0 is a whole number as well.
-  if (value_->is_number_float()) {
-    double number = value_->get<double>();
-    if (std::isfinite(number) && number == std::floor(number) &&
-        number >= static_cast<double>(min) && number <= static_cast<double>(max))
-      return static_cast<long>(number);
+    default:
+      break;
   }
   fail(expected());
 }
 
 bool JsonCursor::boolean() const {
-  if (!value_->is_boolean())
-    fail("true or false, found " + describe(*value_));
-  return value_->get<bool>();
+  if (kind() != Kind::Boolean)
+    fail("true or false, found " + describe());
+  return node_->boolean;
 }
 
-const std::string& JsonCursor::string(std::size_t maxLength, bool allowEmpty) const {
-  if (!value_->is_string())
-    fail("a string, found " + describe(*value_));
-  const auto& text = value_->get_ref<const std::string&>();
+std::string_view JsonCursor::string(std::size_t maxLength, bool allowEmpty) const {
+  if (kind() != Kind::String)
+    fail("a string, found " + describe());
+  auto text = tree_->text(*node_);
   if (text.empty() && !allowEmpty)
     fail("a string that is not empty");
   if (text.size() > maxLength)
@@ -180,32 +217,31 @@ void JsonCursor::fail(std::string expected) const {
   throw JsonFault{path(), std::move(expected)};
 }
 
-std::string JsonCursor::describe(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null:
+std::string JsonCursor::describe() const {
+  switch (kind()) {
+    case Kind::Null:
       return "null";
-    case json::value_t::boolean:
-      return value.get<bool>() ? "true" : "false";
-    case json::value_t::string: {
+    case Kind::Boolean:
+      return node_->boolean ? "true" : "false";
+    case Kind::String: {
       // Appended piece by piece: GCC 12 misreads "\"" + std::string(...) as an overlap.
       std::string quoted(1, '"');
-      quoted.append(shortened(value.get_ref<const std::string&>(), 40));
+      quoted.append(shortened(tree_->text(*node_), 40));
       quoted += '"';
       return quoted;
     }
-    case json::value_t::number_integer:
-      return std::to_string(value.get<std::int64_t>());
-    case json::value_t::number_unsigned:
-      return std::to_string(value.get<std::uint64_t>());
-    case json::value_t::number_float:
-      return numberText(value.get<double>());
-    case json::value_t::array:
+    case Kind::Integer:
+      return std::to_string(node_->integer);
+    case Kind::Unsigned:
+      return std::to_string(node_->unsignedInteger);
+    case Kind::Float:
+      return numberText(node_->number);
+    case Kind::Array:
       return "an array";
-    case json::value_t::object:
+    case Kind::Object:
       return "an object";
-    default:
-      return "a value of no JSON type";
   }
+  return "a value of no JSON type";
 }
 
 std::string JsonCursor::listed(std::initializer_list<std::string_view> keys) {

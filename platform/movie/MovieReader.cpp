@@ -81,9 +81,8 @@ bool endsWithPng(std::string_view file) {
 }
 
 std::uint32_t readColor(const JsonCursor& at) {
-  const auto& value = at.value();
-  if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
+  if (at.kind() == JsonCursor::Kind::String) {
+    auto text = at.string(64, true);
     std::uint32_t rgb = 0;
     bool ok = text.size() == 7 && text[0] == '#';
     for (std::size_t i = 1; ok && i < text.size(); ++i) {
@@ -97,11 +96,11 @@ std::uint32_t readColor(const JsonCursor& at) {
     }
     if (ok)
       return rgb;
-  } else if (value.is_number()) {
+  } else if (at.kind() != JsonCursor::Kind::Array && at.kind() != JsonCursor::Kind::Object &&
+             at.kind() != JsonCursor::Kind::Boolean && at.kind() != JsonCursor::Kind::Null) {
     return static_cast<std::uint32_t>(at.integer(0, 0xFFFFFF));
   }
-  at.fail("a colour, \"#RRGGBB\" or a whole number from 0 to 16777215, found " +
-          JsonCursor::describe(value));
+  at.fail("a colour, \"#RRGGBB\" or a whole number from 0 to 16777215, found " + at.describe());
 }
 
 double numberOr(const JsonCursor& at, std::string_view key, double fallback, double min,
@@ -215,7 +214,7 @@ std::vector<std::shared_ptr<const Filter>> readFilters(const JsonCursor& at) {
   std::vector<std::shared_ptr<const Filter>> filters;
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = at.item(i);
-    const auto& kind = entry.expectSingleKey({"glow", "dropShadow", "bevel", "colorMatrix"});
+    auto kind = entry.expectSingleKey({"glow", "dropShadow", "bevel", "colorMatrix"});
     auto settings = entry[kind];
     if (kind == "glow")
       filters.push_back(readGlow(settings));
@@ -320,7 +319,7 @@ GraphicsElement readRadialFill(const JsonCursor& at) {
 
 GraphicsElement readLine(const JsonCursor& at) {
   // What the drawing API records for "no line".
-  if (at.value() == "none")
+  if (at.isString("none"))
     return GraphicsStroke{std::numeric_limits<double>::quiet_NaN(), SolidPaint{0, 1}};
   at.expectObject({"thickness", "color", "alpha", "scaleMode", "caps", "joints", "miterLimit"});
   GraphicsStroke stroke;
@@ -358,15 +357,15 @@ ShapeDrawing readShape(const JsonCursor& at) {
   elements.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = at.item(i);
-    const auto& kind = entry.expectSingleKey({"fill", "radialFill", "endFill", "line", "path"});
+    auto kind = entry.expectSingleKey({"fill", "radialFill", "endFill", "line", "path"});
     auto value = entry[kind];
     if (kind == "fill") {
       elements.push_back(readSolidFill(value));
     } else if (kind == "radialFill") {
       elements.push_back(readRadialFill(value));
     } else if (kind == "endFill") {
-      if (value.value() != true)
-        value.fail("true, found " + JsonCursor::describe(value.value()));
+      if (!value.boolean())
+        value.fail("true, found false");
       elements.push_back(GraphicsEndFill{});
     } else if (kind == "line") {
       elements.push_back(readLine(value));
@@ -421,61 +420,61 @@ std::shared_ptr<const TextBox> readText(const JsonCursor& at) {
 BitmapImage readBitmap(const JsonCursor& at) {
   at.expectObject({"file", "smooth"});
   auto fileAt = at["file"];
-  const auto& file = fileAt.string(Limits::kNameLength);
+  auto file = fileAt.string(Limits::kNameLength);
   if (!staysInFolder(file) || !endsWithPng(file)) {
     fileAt.fail(
         "a PNG file of the movie's own folder: a relative path ending in \".png\", "
         "without \"..\", \"\\\", \":\" or \"%\", found " +
-        JsonCursor::describe(fileAt.value()));
+        fileAt.describe());
   }
-  return BitmapImage{file, booleanOr(at, "smooth", true), nullptr};
+  return BitmapImage{std::string(file), booleanOr(at, "smooth", true), nullptr};
 }
 
-const std::string& readClassName(const JsonCursor& at) {
-  const auto& name = at.string(Limits::kNameLength);
+std::string readClassName(const JsonCursor& at) {
+  auto name = at.string(Limits::kNameLength);
   if (!isDottedName(name))
     at.fail("a full dotted class name such as \"vellin.library.Placeholder\", found " +
-            JsonCursor::describe(at.value()));
-  return name;
+            at.describe());
+  return std::string(name);
 }
 
 // Props as given, with every {"$color": NAME} replaced by that colour's value.
 json readProps(const JsonCursor& at, int nesting) {
   if (nesting > Limits::kPropsNesting)
     at.fail("props nested at most " + std::to_string(Limits::kPropsNesting) + " deep");
-  const auto& value = at.value();
-  if (value.is_object()) {
-    if (auto color = at.find(kColorKey)) {
-      if (value.size() != 1)
-        at.fail("{\"$color\": NAME} with no other key");
-      for (const auto& [name, rgb] : kColorNames) {
-        if (color->value() == name)
-          return rgb;
-      }
-      color->fail("one of the colour names GREEN, YELLOW, RED, BLUE, ORANGE and PINK, found " +
-                  JsonCursor::describe(color->value()));
-    }
-    json resolved = json::object();
-    for (const auto& [key, item] : value.items()) {
-      if (key.starts_with('$'))
-        at.fail("no keys beginning with \"$\" other than \"$color\", found \"" + key + "\"");
-      resolved[key] = readProps(at[key], nesting + 1);
-    }
-    return resolved;
-  }
-  if (value.is_array()) {
+  if (at.kind() == JsonCursor::Kind::Array) {
     json resolved = json::array();
-    for (std::size_t i = 0; i < value.size(); ++i)
+    for (std::size_t i = 0; i < at.size(); ++i)
       resolved.push_back(readProps(at.item(i), nesting + 1));
     return resolved;
   }
-  return value;
+  if (at.kind() != JsonCursor::Kind::Object)
+    return at.tree().scalarJson(at.node());
+  if (auto color = at.find(kColorKey)) {
+    if (at.size() != 1)
+      at.fail("{\"$color\": NAME} with no other key");
+    for (const auto& [name, rgb] : kColorNames) {
+      if (color->isString(name))
+        return rgb;
+    }
+    color->fail("one of the colour names GREEN, YELLOW, RED, BLUE, ORANGE and PINK, found " +
+                color->describe());
+  }
+  json resolved = json::object();
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    auto member = at.member(i);
+    if (member.key().starts_with('$'))
+      at.fail("no keys beginning with \"$\" other than \"$color\", found \"" +
+              std::string(member.key()) + "\"");
+    resolved[std::string(member.key())] = readProps(member, nesting + 1);
+  }
+  return resolved;
 }
 
 FrameCall readCall(const JsonCursor& at, bool firstFrame, bool& setupSeen) {
   enum class Kind { Stop, Setup, SetProp };
-  if (!at.value().is_object())
-    at.fail("a frame call, an object, found " + JsonCursor::describe(at.value()));
+  if (at.kind() != JsonCursor::Kind::Object)
+    at.fail("a frame call, an object, found " + at.describe());
   auto kind = at["call"].word<Kind>(
       {{"stop", Kind::Stop}, {"setup", Kind::Setup}, {"setProp", Kind::SetProp}});
   switch (kind) {
@@ -484,7 +483,8 @@ FrameCall readCall(const JsonCursor& at, bool firstFrame, bool& setupSeen) {
       return StopCall{};
     case Kind::SetProp: {
       at.expectObject({"call", "key", "value"});
-      return SetPropCall{at["key"].string(Limits::kNameLength), readProps(at["value"], 0)};
+      return SetPropCall{std::string(at["key"].string(Limits::kNameLength)),
+                         readProps(at["value"], 0)};
     }
     case Kind::Setup:
       break;
@@ -498,8 +498,8 @@ FrameCall readCall(const JsonCursor& at, bool firstFrame, bool& setupSeen) {
   setup.isController = booleanOr(at, "isController", false);
   setup.addToSelfIndex = booleanOr(at, "addToSelfIndex", false);
   if (auto props = at.find("props")) {
-    if (!props->value().is_object())
-      props->fail("an object of props, found " + JsonCursor::describe(props->value()));
+    if (props->kind() != JsonCursor::Kind::Object)
+      props->fail("an object of props, found " + props->describe());
     setup.props = readProps(*props, 0);
   }
   return setup;
@@ -513,37 +513,37 @@ struct PendingBitmap {
 
 class DocumentReader {
  public:
-  MovieData read(const json& document) {
+  MovieData read(const JsonTree& document) {
     JsonCursor at(document);
     at.expectObject({"version", "root", "symbols"});
     auto version = at["version"];
-    if (version.value() != 1)
-      version.fail("the format version 1, found " + JsonCursor::describe(version.value()));
+    if (!version.isNumber(1))
+      version.fail("the format version 1, found " + version.describe());
 
     auto symbolsAt = at["symbols"];
-    if (!symbolsAt.value().is_object())
-      symbolsAt.fail("an object of symbols by name, found " +
-                     JsonCursor::describe(symbolsAt.value()));
-    if (symbolsAt.value().empty() || symbolsAt.value().size() > Limits::kSymbols)
+    if (symbolsAt.kind() != JsonCursor::Kind::Object)
+      symbolsAt.fail("an object of symbols by name, found " + symbolsAt.describe());
+    if (symbolsAt.size() == 0 || symbolsAt.size() > Limits::kSymbols)
       symbolsAt.fail("1 to " + std::to_string(Limits::kSymbols) + " symbols, found " +
-                     std::to_string(symbolsAt.value().size()));
-    for (const auto& [name, symbol] : symbolsAt.value().items()) {
+                     std::to_string(symbolsAt.size()));
+    symbolsAt.expectObject();
+    for (std::size_t i = 0; i < symbolsAt.size(); ++i) {
+      auto symbolAt = symbolsAt.member(i);
+      std::string name(symbolAt.key());
       if (name.empty() || name.size() > Limits::kNameLength || name.starts_with('#'))
-        symbolsAt[name].fail("a symbol name of 1 to " + std::to_string(Limits::kNameLength) +
-                             " bytes that does not begin with \"#\"");
+        symbolAt.fail("a symbol name of 1 to " + std::to_string(Limits::kNameLength) +
+                      " bytes that does not begin with \"#\"");
       movie_.symbolIndex.emplace(name, movie_.symbols.size());
-      movie_.symbols.push_back(SymbolData{name, {}, true, {}});
+      movie_.symbols.push_back(SymbolData{std::move(name), {}, true, {}});
     }
 
     auto root = at["root"];
     movie_.root = root.string(Limits::kNameLength);
     if (!movie_.symbolIndex.contains(movie_.root))
-      root.fail("the name of a symbol of this movie, found " + JsonCursor::describe(root.value()));
+      root.fail("the name of a symbol of this movie, found " + root.describe());
 
-    for (symbol_ = 0; symbol_ < movie_.symbols.size(); ++symbol_) {
-      auto& symbol = movie_.symbols[symbol_];
-      readSymbol(symbolsAt[symbol.name], symbol);
-    }
+    for (symbol_ = 0; symbol_ < movie_.symbols.size(); ++symbol_)
+      readSymbol(symbolsAt.member(symbol_), movie_.symbols[symbol_]);
     return std::move(movie_);
   }
 
@@ -620,8 +620,7 @@ class DocumentReader {
       frame.placements.push_back(readPlacement(placementAt, i, shown));
       if (!byDepth.emplace(frame.placements.back().depth, i).second) {
         auto depth = placementAt["depth"];
-        depth.fail("a depth that no other placement of this frame has, found " +
-                   JsonCursor::describe(depth.value()));
+        depth.fail("a depth that no other placement of this frame has, found " + depth.describe());
       }
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -634,7 +633,7 @@ class DocumentReader {
         auto placementAt = at.item(i);
         auto mask = placementAt["mask"];
         mask.fail("the depth of another placement of this frame that has no mask itself, found " +
-                  JsonCursor::describe(mask.value()));
+                  mask.describe());
       }
     }
     previous_ = std::move(shown);
@@ -643,7 +642,7 @@ class DocumentReader {
   // A drawing, text or bitmap shown at a depth, so the next frame can tell whether it shows
   // the same one.
   struct Inline {
-    const json* content;
+    const JsonTree::Node* content;
     std::string identity;
   };
 
@@ -669,12 +668,11 @@ class DocumentReader {
     auto content = at[kind];
     std::string_view kindName = kind;
     if (kindName == "symbol") {
-      const auto& name = content.string(Limits::kNameLength);
+      auto name = content.string(Limits::kNameLength);
       auto found = movie_.symbolIndex.find(name);
       if (found == movie_.symbolIndex.end())
-        content.fail("the name of a symbol of this movie, found " +
-                     JsonCursor::describe(content.value()));
-      placement.content = SymbolInstance{name, found->second};
+        content.fail("the name of a symbol of this movie, found " + content.describe());
+      placement.content = SymbolInstance{std::string(name), found->second};
       placement.identity = name;
     } else {
       if (kindName == "shape") {
@@ -685,7 +683,7 @@ class DocumentReader {
         placement.content = readBitmap(content);
         bitmaps_.push_back({symbol_, frame_, index, content["file"].path()});
       }
-      placement.identity = inlineIdentity(placement.depth, content.value(), shown);
+      placement.identity = inlineIdentity(placement.depth, content, shown);
     }
     if (auto name = at.find("name"))
       placement.name = name->string(Limits::kNameLength, true);
@@ -697,14 +695,14 @@ class DocumentReader {
   }
 
   // Equal content at one depth on consecutive frames is one object; anything else is new.
-  std::string inlineIdentity(int depth, const json& content, std::map<int, Inline>& shown) {
+  std::string inlineIdentity(int depth, const JsonCursor& content, std::map<int, Inline>& shown) {
     std::string identity;
     auto before = previous_.find(depth);
-    if (before != previous_.end() && *before->second.content == content)
+    if (before != previous_.end() && content.tree().equal(*before->second.content, content.node()))
       identity = before->second.identity;
     else
       identity = "#" + std::to_string(nextInline_++);
-    shown[depth] = Inline{&content, identity};
+    shown[depth] = Inline{&content.node(), identity};
     return identity;
   }
 
@@ -735,12 +733,10 @@ std::variant<MovieData, MovieError> MovieReader::read(std::span<const std::uint8
                       "a file of at most " + std::to_string(Limits::kFileBytes) + " bytes, found " +
                           std::to_string(bytes.size())};
   }
-  json document;
-  try {
-    document = json::parse(bytes.begin(), bytes.end());
-  } catch (const json::exception& error) {
-    return MovieError{file, "", "well-formed JSON: " + parseMessage(error.what())};
-  }
+  auto parsed = JsonTree::parse(bytes);
+  if (auto* error = std::get_if<std::string>(&parsed))
+    return MovieError{file, "", "well-formed JSON: " + parseMessage(error->c_str())};
+  const auto& document = std::get<JsonTree>(parsed);
   try {
     DocumentReader reader;
     MovieData movie = reader.read(document);

@@ -13,8 +13,7 @@ constexpr std::size_t kMostToMerge = 64;
 // What drawing two rectangles as one costs beyond drawing them apart, in pixels.
 std::int64_t waste(const PixelRect& a, const PixelRect& b) {
   return static_cast<std::int64_t>(a.united(b).area()) - static_cast<std::int64_t>(a.area()) -
-         static_cast<std::int64_t>(b.area()) +
-         static_cast<std::int64_t>(a.intersected(b).area());
+         static_cast<std::int64_t>(b.area()) + static_cast<std::int64_t>(a.intersected(b).area());
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace platform {
 
 // The parts of an output to redraw: whole-pixel rectangles that never overlap, so their areas
-// add up to the pixels redrawn. Rectangles that overlap or lie close are merged, and past a
-// handful the cheapest pairs are merged, so a frame redraws in few passes.
+// add up to the pixels redrawn. Rectangles that overlap, or that join into one rectangle, are
+// merged; past a handful, so are the pairs that cost least to draw as one.
 class DirtyRegion {
  public:
   explicit DirtyRegion(PixelRect bounds) : bounds_(bounds) {}
@@ -22,6 +22,7 @@ class DirtyRegion {
 
   // The rectangles, merged.
   const std::vector<PixelRect>& rects();
+  // The pixels the rectangles cover.
   std::uint64_t area();
   PixelRect boundingBox() const;
 

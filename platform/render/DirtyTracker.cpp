@@ -53,10 +53,6 @@ std::uint64_t maskSignature(const DisplayObject& mask) {
   return hash;
 }
 
-Rect grown(const Rect& r, int by) {
-  return r.isEmpty() ? Rect{} : Rect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
 const std::vector<std::shared_ptr<DisplayObject>>& childrenOf(const DisplayObject& container) {
   return static_cast<const Container&>(container).children();
 }
@@ -69,7 +65,7 @@ void DirtyTracker::update(const DisplayObject& stage, const DrawnBounds::Space& 
   anyChange_ = false;
   space_ = output;
   region_ = &region;
-  visit(stage, output.stageToTarget, 0, false);
+  visit(stage, nullptr, output.stageToTarget, 0, false);
   region_ = nullptr;
   // Objects taken out of the tree leave their records behind; only a frame that changed
   // something can have taken any out.
@@ -84,20 +80,28 @@ std::optional<Rect> DirtyTracker::boundsOf(const DisplayObject& object) const {
   return it->second.bounds;
 }
 
-const Rect& DirtyTracker::visit(const DisplayObject& object, const Matrix& parentToOutput,
-                                int margin, bool refreshing) {
+const Rect& DirtyTracker::visit(const DisplayObject& object, const DisplayObject* parent,
+                                const Matrix& parentToOutput, int margin, bool refreshing) {
   auto [it, inserted] = records_.try_emplace(&object);
   Record& record = it->second;
   if (inserted || record.self.expired()) {
     // An object that died may have left its picture, and its address, to a new one.
     if (!inserted && !refreshing)
-      mark(record.bounds, margin);
+      mark(record.bounds, record.reach);
     record = Record{};
     record.self = object.weak_from_this();
     record.kind = kindOf(object);
     record.revision = kNeverDrawn;
+  } else if (record.parent != parent) {
+    // Joining a parent changes nothing in the object itself: where it was goes, and it is
+    // seen afresh where it is now.
+    mark(record.bounds, record.reach);
+    record.bounds = {};
+    record.revision = kNeverDrawn;
   }
   record.seen = frame_;
+  record.parent = parent;
+  record.reach = margin;
   if (object.isMask()) {
     // Masks are not drawn: whatever one drew before it became a mask goes.
     if (!refreshing)
@@ -140,7 +144,7 @@ void DirtyTracker::rebuild(Record& record, const DisplayObject& object,
   record.margin = FilterEffects::margin(object.filters(), space_.filterScale);
   record.maskClip.reset();
   if (const auto& mask = object.mask()) {
-    record.maskClip = DrawnBounds::content(
+    record.maskClip = DrawnBounds::coverage(
         *mask, record.toOutput * DrawnBounds::maskToObject(object, *mask), space_);
   }
   record.children.clear();
@@ -205,15 +209,17 @@ void DirtyTracker::updateChildList(Record& record, const DisplayObject& object, 
 Rect DirtyTracker::withChildren(const Record& record, const DisplayObject& object, int margin,
                                 bool refreshing) {
   Rect drawn = record.own;
-  for (const auto& child : childrenOf(object))
-    drawn = drawn.united(visit(*child, record.toOutput, margin + record.margin, refreshing));
+  for (const auto& child : childrenOf(object)) {
+    drawn =
+        drawn.united(visit(*child, &object, record.toOutput, margin + record.margin, refreshing));
+  }
   return drawn;
 }
 
 Rect DirtyTracker::finished(const Record& record, const Rect& drawn) {
   if (drawn.isEmpty())
     return {};
-  Rect result = grown(drawn, record.margin);
+  Rect result = DrawnBounds::grown(drawn, record.margin);
   return record.maskClip ? result.intersected(*record.maskClip) : result;
 }
 
@@ -224,7 +230,7 @@ bool DirtyTracker::followsChildren(const Record& record, const DisplayObject& ob
 
 void DirtyTracker::mark(const Rect& area, int margin) {
   if (!area.isEmpty())
-    region_->add(grown(area, margin));
+    region_->add(DrawnBounds::grown(area, margin));
 }
 
 DirtyTracker::Kind DirtyTracker::kindOf(const DisplayObject& object) {
@@ -243,9 +249,9 @@ DirtyTracker::Look DirtyTracker::lookOf(const DisplayObject& object) {
   std::uint64_t filters = 0;
   for (const auto& filter : object.filters())
     filters = mix(filters, filter.get());
-  return {object.matrix(),       object.alpha(),       object.visible(),
+  return {object.matrix(),         object.alpha(),     object.visible(),
           object.colorTransform(), object.blendMode(), filters,
-          object.mask().get(),   object.rotationX(),   object.rotationY()};
+          object.mask().get(),     object.rotationX(), object.rotationY()};
 }
 
 std::uint64_t DirtyTracker::stampOf(const DisplayObject& object, Kind kind) {

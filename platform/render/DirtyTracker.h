@@ -58,17 +58,19 @@ class DirtyTracker {
     Rect own;
     Rect bounds;
     std::vector<const DisplayObject*> children;
+    // Where the last visit found the object: its parent, and its ancestors' filter margin.
+    const DisplayObject* parent = nullptr;
+    int reach = 0;
     std::uint64_t seen = 0;
   };
 
-  const Rect& visit(const DisplayObject& object, const Matrix& parentToOutput, int margin,
-                    bool refreshing);
+  const Rect& visit(const DisplayObject& object, const DisplayObject* parent,
+                    const Matrix& parentToOutput, int margin, bool refreshing);
   void rebuild(Record& record, const DisplayObject& object, const Matrix& parentToOutput,
                int margin);
   void updateChildList(Record& record, const DisplayObject& object, int margin);
   // The record's own drawing with its children's, visiting them.
-  Rect withChildren(const Record& record, const DisplayObject& object, int margin,
-                    bool refreshing);
+  Rect withChildren(const Record& record, const DisplayObject& object, int margin, bool refreshing);
   // `drawn` grown by the record's filters and clipped to its mask.
   static Rect finished(const Record& record, const Rect& drawn);
   // Whether the children draw where the record says: a visible, flat, unsquashed container.

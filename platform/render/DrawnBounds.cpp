@@ -8,14 +8,11 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/video/Video.h"
 
 namespace platform {
 
 namespace {
-
-Rect grown(const Rect& r, double by) {
-  return r.isEmpty() ? Rect{} : Rect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
 
 Rect ownLocal(const DisplayObject& object, double strokeScale) {
   if (const auto* shape = dynamic_cast<const Shape*>(&object))
@@ -28,6 +25,8 @@ Rect ownLocal(const DisplayObject& object, double strokeScale) {
   }
   if (const auto* field = dynamic_cast<const TextField*>(&object))
     return {0, 0, field->boxWidth(), field->boxHeight()};
+  if (const auto* video = dynamic_cast<const Video*>(&object))
+    return {0, 0, video->boxWidth(), video->boxHeight()};
   return {};
 }
 
@@ -36,6 +35,14 @@ Rect ownLocal(const DisplayObject& object, double strokeScale) {
 std::array<Point, 4> DrawnBounds::cornersOf(const Rect& r) {
   return {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()},
           Point{r.x, r.bottom()}};
+}
+
+Rect DrawnBounds::grown(const Rect& r, double by) {
+  return r.isEmpty() ? Rect{} : Rect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+Rect DrawnBounds::withFilters(const DisplayObject& object, const Rect& drawn, const Space& space) {
+  return grown(drawn, FilterEffects::margin(object.filters(), space.filterScale));
 }
 
 Rect DrawnBounds::own(const DisplayObject& object, const Matrix& toTarget, const Space& space) {
@@ -57,8 +64,7 @@ Rect DrawnBounds::placed(const DisplayObject& object, const Matrix& parentToTarg
   return content(object, toTarget, space);
 }
 
-Rect DrawnBounds::content(const DisplayObject& object, const Matrix& toTarget,
-                          const Space& space) {
+Rect DrawnBounds::content(const DisplayObject& object, const Matrix& toTarget, const Space& space) {
   Rect drawn = own(object, toTarget, space);
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (const auto& child : container->children())
@@ -71,10 +77,22 @@ Rect DrawnBounds::finish(const DisplayObject& object, const Rect& drawn, const M
                          const Space& space) {
   if (drawn.isEmpty())
     return {};
-  Rect result = grown(drawn, FilterEffects::margin(object.filters(), space.filterScale));
+  Rect result = withFilters(object, drawn, space);
   if (const auto& mask = object.mask())
-    result = result.intersected(content(*mask, toTarget * maskToObject(object, *mask), space));
+    result = result.intersected(coverage(*mask, toTarget * maskToObject(object, *mask), space));
   return result;
+}
+
+Rect DrawnBounds::coverage(const DisplayObject& mask, const Matrix& toTarget, const Space& space) {
+  Rect drawn = own(mask, toTarget, space);
+  if (const auto* container = dynamic_cast<const Container*>(&mask)) {
+    for (const auto& child : container->children()) {
+      Matrix childToTarget = toTarget * child->matrix();
+      if (child->visible() && !child->isMask() && childToTarget.isInvertible())
+        drawn = drawn.united(coverage(*child, childToTarget, space));
+    }
+  }
+  return drawn;
 }
 
 std::optional<PerspectiveMatrix> DrawnBounds::turnedToTarget(const DisplayObject& object,
@@ -83,8 +101,8 @@ std::optional<PerspectiveMatrix> DrawnBounds::turnedToTarget(const DisplayObject
   if (!space.stageToTarget.isInvertible())
     return std::nullopt;
   Matrix parentToStage = space.stageToTarget.inverted() * parentToTarget;
-  PerspectiveMatrix toTarget = PerspectiveMatrix::fromAffine(space.stageToTarget) *
-                               object.perspectiveToStage(parentToStage);
+  PerspectiveMatrix toTarget =
+      PerspectiveMatrix::fromAffine(space.stageToTarget) * object.perspectiveToStage(parentToStage);
   for (Point corner : cornersOf(object.bounds(&object))) {
     if (!toTarget.apply(corner))
       return std::nullopt;
@@ -106,8 +124,8 @@ Rect DrawnBounds::turned(const DisplayObject& object, const Matrix& parentToTarg
     left = std::min(left, p.x), right = std::max(right, p.x);
     top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   }
-  Rect drawn = grown({left, top, right - left, bottom - top}, 2);
-  return finish(object, drawn, parentToTarget * object.matrix(), space);
+  // The local bounds are clipped to the mask already; the warp smooths a pixel further out.
+  return withFilters(object, grown({left, top, right - left, bottom - top}, 2), space);
 }
 
 Matrix DrawnBounds::maskToObject(const DisplayObject& object, const DisplayObject& mask) {

@@ -28,16 +28,21 @@ class DrawnBounds {
   static Rect own(const DisplayObject& object, const Matrix& toTarget, const Space& space);
   // The object as its parent draws it: nothing when hidden or a mask, in perspective when
   // turned.
-  static Rect placed(const DisplayObject& object, const Matrix& parentToTarget,
-                     const Space& space);
+  static Rect placed(const DisplayObject& object, const Matrix& parentToTarget, const Space& space);
   // The object's subtree drawn through `toTarget`, whatever its own visibility.
   static Rect content(const DisplayObject& object, const Matrix& toTarget, const Space& space);
+  // What a mask covers through `toTarget`: its subtree drawn plain, as masks are, without
+  // filters, turns or masks of its own.
+  static Rect coverage(const DisplayObject& mask, const Matrix& toTarget, const Space& space);
   // `drawn` grown by the object's filters and clipped to its mask.
   static Rect finish(const DisplayObject& object, const Rect& drawn, const Matrix& toTarget,
                      const Space& space);
+  // The rectangle grown by `by` on every side; an empty one stays empty.
+  static Rect grown(const Rect& r, double by);
+  // `drawn` grown by the object's filters.
+  static Rect withFilters(const DisplayObject& object, const Rect& drawn, const Space& space);
   // A turned object's subtree through its perspective.
-  static Rect turned(const DisplayObject& object, const Matrix& parentToTarget,
-                     const Space& space);
+  static Rect turned(const DisplayObject& object, const Matrix& parentToTarget, const Space& space);
 
   // A turned object's coordinates to the target's, or nullopt when the target cannot place
   // it (a target squashed to a line) or part of it lies behind the eye.

@@ -151,7 +151,9 @@ std::array<std::uint8_t, 256> amounts(double strength, double alpha) {
 struct Colour {
   std::uint32_t r, g, b;
 
-  static Colour of(std::uint32_t rgb) { return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF}; }
+  static Colour of(std::uint32_t rgb) {
+    return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+  }
 };
 
 // Where an effect lies: over the object's inside, around it outside, or both.
@@ -198,7 +200,8 @@ template <class Use>
 void eachShifted(Layer& layer, const AlphaPlane& plane, Offset offset, Use&& use) {
   if (offset.x == std::round(offset.x) && offset.y == std::round(offset.y)) {
     const int dx = static_cast<int>(offset.x), dy = static_cast<int>(offset.y);
-    eachPixel(layer, [&](std::uint32_t p, int x, int y) { return use(p, plane.at(x - dx, y - dy)); });
+    eachPixel(layer,
+              [&](std::uint32_t p, int x, int y) { return use(p, plane.at(x - dx, y - dy)); });
   } else {
     eachPixel(layer, [&](std::uint32_t p, int x, int y) {
       return use(p, plane.sample(x - offset.x, y - offset.y));
@@ -222,8 +225,8 @@ void applyShadow(Layer& layer, const ShadowSettings& s, double scale) {
   const auto amount = amounts(s.strength, s.alpha);
   eachShifted(layer, plane, s.offset, [&](std::uint32_t pixel, int blurred) {
     // An inner effect grows in from the edge: from where the object is not.
-    return combine(pixel, colour, amount[static_cast<std::size_t>(s.inner ? 255 - blurred : blurred)],
-                   place);
+    return combine(pixel, colour,
+                   amount[static_cast<std::size_t>(s.inner ? 255 - blurred : blurred)], place);
   });
 }
 
@@ -234,8 +237,7 @@ void applyBevel(Layer& layer, const BevelFilter& f, double scale) {
   plane.blur(radiusOf(f.blurX, scale), radiusOf(f.blurY, scale), passesOf(f.quality));
   Offset half = offsetOf(f.distance / 2, f.angle, scale);
   const Colour highlight = Colour::of(f.highlightColor), shadow = Colour::of(f.shadowColor);
-  const Placement place{f.type != BevelType::Outer, f.type != BevelType::Inner, f.knockout,
-                        false};
+  const Placement place{f.type != BevelType::Outer, f.type != BevelType::Inner, f.knockout, false};
   const auto shadowAmount = amounts(f.strength, f.shadowAlpha);
   const auto highlightAmount = amounts(f.strength, f.highlightAlpha);
   eachPixel(layer, [&](std::uint32_t pixel, int x, int y) {
@@ -285,16 +287,24 @@ void FilterEffects::apply(Layer& layer, const FilterList& filters, double scale)
       case FilterKind::Glow: {
         const auto& f = static_cast<const GlowFilter&>(*filter);
         applyShadow(layer,
-                    {f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality, f.inner,
-                     f.knockout, false, {}},
+                    {f.color,
+                     f.alpha,
+                     f.blurX,
+                     f.blurY,
+                     f.strength,
+                     f.quality,
+                     f.inner,
+                     f.knockout,
+                     false,
+                     {}},
                     scale);
         break;
       }
       case FilterKind::DropShadow: {
         const auto& f = static_cast<const DropShadowFilter&>(*filter);
         applyShadow(layer,
-                    {f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality, f.inner,
-                     f.knockout, f.hideObject, offsetOf(f.distance, f.angle, scale)},
+                    {f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality, f.inner, f.knockout,
+                     f.hideObject, offsetOf(f.distance, f.angle, scale)},
                     scale);
         break;
       }
@@ -336,8 +346,26 @@ void FilterEffects::applyColorMatrix(Layer& layer, const ColorMatrixFilter::Valu
 }
 
 ColorMatrixFilter::Values FilterEffects::matrixOf(const ColorTransform& t) {
-  return {t.redMultiplier,  0, 0, 0, t.redOffset,  0, t.greenMultiplier, 0, 0, t.greenOffset,
-          0, 0, t.blueMultiplier, 0, t.blueOffset, 0, 0, 0, t.alphaMultiplier, t.alphaOffset};
+  return {t.redMultiplier,
+          0,
+          0,
+          0,
+          t.redOffset,
+          0,
+          t.greenMultiplier,
+          0,
+          0,
+          t.greenOffset,
+          0,
+          0,
+          t.blueMultiplier,
+          0,
+          t.blueOffset,
+          0,
+          0,
+          0,
+          t.alphaMultiplier,
+          t.alphaOffset};
 }
 
 }  // namespace platform

@@ -48,12 +48,12 @@ void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& st
   if (const auto* gradient = std::get_if<RadialGradientPaint>(&paint)) {
     cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     for (std::size_t i = 0; i < gradient->colors.size(); ++i) {
-      auto a = static_cast<std::uint32_t>(std::lround(std::clamp(gradient->alphas[i], 0.0, 1.0) * 255));
+      auto a =
+          static_cast<std::uint32_t>(std::lround(std::clamp(gradient->alphas[i], 0.0, 1.0) * 255));
       std::uint32_t argb = style.colour.apply((a << 24) | (gradient->colors[i] & 0xFFFFFF));
       cairo_pattern_add_color_stop_rgba(pattern, std::clamp(gradient->ratios[i] / 255, 0.0, 1.0),
-                                        ((argb >> 16) & 0xFF) / 255.0,
-                                        ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                                        (argb >> 24) / 255.0);
+                                        ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                                        (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
     }
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     setPattern(cr, pattern, gradient->box);
@@ -67,8 +67,8 @@ void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& st
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bitmap.pixels->surface());
   // A block that does not repeat shows its edge pixels beyond its sides.
   cairo_pattern_set_extend(pattern, bitmap.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, bitmap.smooth && style.smoothing ? CAIRO_FILTER_GOOD
-                                                                     : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(
+      pattern, bitmap.smooth && style.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   setPattern(cr, pattern, bitmap.matrix);
 }
 
@@ -78,21 +78,22 @@ void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const Matrix&
                             const Style& style) {
   cairo_matrix_t matrix = toCairo(toTarget);
   cairo_set_matrix(cr, &matrix);
-  GraphicsGeometry::replay(graphics.readBack(), cr, [&](cairo_t* c, const GraphicsGeometry::Step& step) {
-    setSource(c, step.paint, style);
-    if (!step.stroke) {
-      cairo_fill(c);
-      return;
-    }
-    GraphicsGeometry::applyStrokeShape(c, *step.stroke, style.strokeScale);
-    if (step.stroke->thickness <= 0) {
-      // A hairline is one pixel wide at any scale.
-      double width = 1, unused = 0;
-      cairo_device_to_user_distance(c, &width, &unused);
-      cairo_set_line_width(c, std::hypot(width, unused));
-    }
-    cairo_stroke(c);
-  });
+  GraphicsGeometry::replay(graphics.readBack(), cr,
+                           [&](cairo_t* c, const GraphicsGeometry::Step& step) {
+                             setSource(c, step.paint, style);
+                             if (!step.stroke) {
+                               cairo_fill(c);
+                               return;
+                             }
+                             GraphicsGeometry::applyStrokeShape(c, *step.stroke, style.strokeScale);
+                             if (step.stroke->thickness <= 0) {
+                               // A hairline is one pixel wide at any scale.
+                               double width = 1, unused = 0;
+                               cairo_device_to_user_distance(c, &width, &unused);
+                               cairo_set_line_width(c, std::hypot(width, unused));
+                             }
+                             cairo_stroke(c);
+                           });
 }
 
 bool GraphicsPainter::usesPixelPaint(const Graphics& graphics) {
@@ -113,7 +114,8 @@ bool GraphicsPainter::isSingleFill(const Graphics& graphics) {
   for (const auto& element : graphics.readBack()) {
     if (std::holds_alternative<GraphicsFill>(element))
       ++fills;
-    else if (const auto* stroke = std::get_if<GraphicsStroke>(&element); stroke && stroke->drawsLine())
+    else if (const auto* stroke = std::get_if<GraphicsStroke>(&element);
+             stroke && stroke->drawsLine())
       return false;
   }
   return fills == 1;

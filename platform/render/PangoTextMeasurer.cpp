@@ -2,13 +2,6 @@
 
 #include <memory>
 
-// Fontconfig, which pango starts, keeps part of the configuration it reads once per process
-// until exit. The leak checker of sanitizer builds is told so, to report only leaks of ours;
-// other builds never call this.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 namespace platform {
 
 PangoTextMeasurer& PangoTextMeasurer::instance() {

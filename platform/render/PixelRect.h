@@ -37,22 +37,12 @@ struct PixelRect {
             static_cast<double>(height)};
   }
 
+  // Rect's operations, which are exact on whole numbers.
   PixelRect intersected(const PixelRect& other) const {
-    int left = std::max(x, other.x), top = std::max(y, other.y);
-    int r = std::min(right(), other.right()), b = std::min(bottom(), other.bottom());
-    if (r <= left || b <= top)
-      return {};
-    return {left, top, r - left, b - top};
+    return enclosing(toRect().intersected(other.toRect()));
   }
-  // The smallest rectangle holding both; an empty side is ignored.
   PixelRect united(const PixelRect& other) const {
-    if (isEmpty())
-      return other;
-    if (other.isEmpty())
-      return *this;
-    int left = std::min(x, other.x), top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left,
-            std::max(bottom(), other.bottom()) - top};
+    return enclosing(toRect().united(other.toRect()));
   }
   PixelRect grown(int by) const {
     return isEmpty() ? PixelRect{} : PixelRect{x - by, y - by, width + 2 * by, height + 2 * by};

@@ -9,13 +9,15 @@
 #include "platform/render/DrawnBounds.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/TreePainter.h"
+#include "platform/video/VideoPlanes.h"
 
 namespace platform {
 
 namespace {
 
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& png) {
-  return surface && cairo_surface_write_to_png(surface, png.string().c_str()) == CAIRO_STATUS_SUCCESS;
+  return surface &&
+         cairo_surface_write_to_png(surface, png.string().c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -64,6 +66,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   const DrawnBounds::Space output{stageToOutputMatrix(), scale_};
   DirtyRegion region({0, 0, width_, height_});
   tracker_.update(stage_, output, region);
+  markChangedPlanes(region);
   if (redrawAll_ || stage_.color() != drawnStageColor_)
     region.addAll();
   redrawAll_ = false;
@@ -77,7 +80,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   cairo_clip(cr);
   // The stage colour fills the bands beside the stage as well as the stage.
-  std::uint32_t color = stage_.color();
+  const std::uint32_t color = stage_.color();
   cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
                        (color & 0xFF) / 255.0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -85,6 +88,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_rectangle(cr, offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_);
   cairo_clip(cr);
+  drawPlanes(cr);
   TreePainter painter(
       {scale_, true, [this](const DisplayObject& object) { return tracker_.boundsOf(object); }});
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
@@ -92,6 +96,53 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   cairo_surface_flush(surface_);
   pixelsRasterised_ = region.area();
   return changed_;
+}
+
+void Renderer::setVideoPlanes(const VideoPlanes* planes) {
+  planes_ = planes;
+  drawnPlanes_.clear();
+  redrawAll_ = true;
+}
+
+void Renderer::markChangedPlanes(DirtyRegion& region) {
+  if (!planes_)
+    return;
+  drawnPlanes_.resize(static_cast<std::size_t>(planes_->count()));
+  for (int i = 0; i < planes_->count(); ++i) {
+    const auto& plane = planes_->plane(i);
+    const PixelBlock* frame = plane.currentFrame().get();
+    DrawnPlane now{frame, frame ? frame->revision() : 0, plane.viewport()};
+    auto& before = drawnPlanes_[static_cast<std::size_t>(i)];
+    if (now == before)
+      continue;
+    region.add(stageToOutputMatrix().applyToRect(before.viewport));
+    region.add(stageToOutputMatrix().applyToRect(now.viewport));
+    before = now;
+  }
+}
+
+void Renderer::drawPlanes(cairo_t* cr) const {
+  if (!planes_)
+    return;
+  for (int i = 0; i < planes_->count(); ++i) {
+    const auto& plane = planes_->plane(i);
+    const auto& frame = plane.currentFrame();
+    const Rect& viewport = plane.viewport();
+    if (!frame || !frame->surface() || viewport.isEmpty() || frame->width() == 0 ||
+        frame->height() == 0) {
+      continue;
+    }
+    cairo_save(cr);
+    Point corner = stageToOutput({viewport.x, viewport.y});
+    cairo_translate(cr, corner.x, corner.y);
+    cairo_scale(cr, viewport.width * scale_ / frame->width(),
+                viewport.height * scale_ / frame->height());
+    cairo_rectangle(cr, 0, 0, frame->width(), frame->height());
+    cairo_set_source_surface(cr, frame->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
 }
 
 bool Renderer::writeSnapshot(const std::filesystem::path& png) const {
@@ -115,7 +166,8 @@ bool Renderer::writeSnapshot(const DisplayObject& object, const std::filesystem:
       DrawnBounds::content(object, toTarget, TreePainter::sourceSpace(object, toTarget, scale)));
   if (area.isEmpty())
     return false;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
   cairo_surface_set_device_offset(surface, -area.x, -area.y);
   cairo_t* cr = cairo_create(surface);
   TreePainter({scale, true, {}}).drawSource(cr, object, toTarget);

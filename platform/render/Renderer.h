@@ -9,9 +9,12 @@
 #include "platform/display/Forward.h"
 #include "platform/display/Geometry.h"
 #include "platform/render/DirtyTracker.h"
+#include "platform/render/Forward.h"
 #include "platform/render/PixelRect.h"
 
 namespace platform {
+
+class VideoPlanes;
 
 // Draws the stage's display tree with cairo at the output's real pixel size: the 1024 x 768
 // stage is scaled to fit and centred, the bands beside it show the stage colour, and nothing
@@ -58,7 +61,21 @@ class Renderer {
   static bool writeSnapshot(const DisplayObject& object, const std::filesystem::path& png,
                             double scale = 1);
 
+  // The hardware video planes drawn between the stage colour and the tree (the headless host
+  // may have one; a window has none). They must outlive the renderer.
+  void setVideoPlanes(const VideoPlanes* planes);
+
  private:
+  // What a plane showed when last drawn, to know when its area needs drawing again.
+  struct DrawnPlane {
+    const PixelBlock* frame = nullptr;
+    std::uint64_t frameRevision = 0;
+    Rect viewport;
+    bool operator==(const DrawnPlane&) const = default;
+  };
+  void markChangedPlanes(DirtyRegion& region);
+  void drawPlanes(cairo_t* cr) const;
+
   Matrix stageToOutputMatrix() const;
   PixelRect stageArea() const;
 
@@ -73,6 +90,8 @@ class Renderer {
   std::uint32_t drawnStageColor_ = 0;
   std::vector<PixelRect> changed_;
   std::uint64_t pixelsRasterised_ = 0;
+  const VideoPlanes* planes_ = nullptr;
+  std::vector<DrawnPlane> drawnPlanes_;
 };
 
 }  // namespace platform

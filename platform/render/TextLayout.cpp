@@ -25,10 +25,10 @@ PangoFontDescription* describe(const TextFormat& format) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, format.font.value_or("Andika").c_str());
   pango_font_description_set_absolute_size(font, format.size.value_or(12) * PANGO_SCALE);
-  pango_font_description_set_weight(font, format.bold.value_or(false) ? PANGO_WEIGHT_BOLD
-                                                                      : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(font, format.italic.value_or(false) ? PANGO_STYLE_ITALIC
-                                                                       : PANGO_STYLE_NORMAL);
+  pango_font_description_set_weight(
+      font, format.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(
+      font, format.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   return font;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/render/Layer.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/PerspectiveWarp.h"
+#include "platform/video/Video.h"
 
 namespace platform {
 
@@ -174,13 +175,14 @@ void TreePainter::drawLayered(const Pass& pass, const DisplayObject& object,
     drawContent(inner, object, place.toTarget, {});
   }
   FilterEffects::apply(layer, object.filters(), settings_.filterScale);
-  if (object.mask())
+  // A turned object's mask turns with it, so drawTurned applied it before the warp.
+  if (object.mask() && !place.turned)
     applyMask(inner, layer, object, place.toTarget);
   composite(pass.cr, layer, place.colour, place.blend);
 }
 
-void TreePainter::drawContent(const Pass& pass, const DisplayObject& object,
-                              const Matrix& toTarget, const ColorTransform& colour) const {
+void TreePainter::drawContent(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
+                              const ColorTransform& colour) const {
   drawOwn(pass, object, toTarget, colour);
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (const auto& child : container->children())
@@ -204,14 +206,14 @@ void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const M
       return;
     }
     GraphicsPainter::paint(pass.cr, shape->graphics(), toTarget, style);
-  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+  } else if (const auto picture = pictureOf(object)) {
     if (plainColour || isAlphaOnly(colour)) {
       double alpha = plainColour ? 1 : std::clamp(colour.alphaMultiplier, 0.0, 1.0);
-      drawPicture(pass.cr, *bitmap, toTarget, alpha, pass.asMask);
+      drawPicture(pass.cr, *picture, toTarget, alpha, pass.asMask);
       return;
     }
     drawThroughLayer(pass, object, toTarget, colour,
-                     [&](cairo_t* cr) { drawPicture(cr, *bitmap, toTarget, 1, false); });
+                     [&](cairo_t* cr) { drawPicture(cr, *picture, toTarget, 1, false); });
   } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
     if (plainColour) {
       drawText(pass.cr, *field, toTarget);
@@ -234,26 +236,42 @@ void TreePainter::drawThroughLayer(const Pass& pass, const DisplayObject& object
   composite(pass.cr, layer, colour, BlendMode::Normal);
 }
 
-void TreePainter::drawPicture(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget,
+std::optional<TreePainter::Picture> TreePainter::pictureOf(const DisplayObject& object) {
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    const auto* pixels = bitmap->pixels().get();
+    if (!pixels)
+      return Picture{nullptr, 0, 0, false};
+    return Picture{pixels, static_cast<double>(pixels->width()),
+                   static_cast<double>(pixels->height()), bitmap->smoothing()};
+  }
+  if (const auto* video = dynamic_cast<const Video*>(&object)) {
+    return Picture{video->currentFrame().get(), video->boxWidth(), video->boxHeight(),
+                   video->smoothing()};
+  }
+  return std::nullopt;
+}
+
+void TreePainter::drawPicture(cairo_t* cr, const Picture& picture, const Matrix& toTarget,
                               double alpha, bool asMask) const {
-  const auto& pixels = bitmap.pixels();
-  if (!pixels || !pixels->surface())
+  const PixelBlock* pixels = picture.pixels;
+  if (!pixels || !pixels->surface() || pixels->width() == 0 || pixels->height() == 0)
     return;
   cairo_save(cr);
   setMatrix(cr, toTarget);
-  cairo_rectangle(cr, 0, 0, pixels->width(), pixels->height());
+  cairo_rectangle(cr, 0, 0, picture.width, picture.height);
   if (asMask) {
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_restore(cr);
     return;
   }
+  // A video's frame is fitted to its box; a bitmap's block is drawn at its own size.
+  cairo_scale(cr, picture.width / pixels->width(), picture.height / pixels->height());
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels->surface());
   // Edge pixels continue beyond the block, so its sides stay sharp when scaled.
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, bitmap.smoothing() && settings_.smoothing
-                                        ? CAIRO_FILTER_GOOD
-                                        : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(
+      pattern, picture.smoothing && settings_.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_set_source(cr, pattern);
   cairo_pattern_destroy(pattern);
   if (alpha >= 1) {
@@ -295,13 +313,15 @@ void TreePainter::drawTurned(const Pass& pass, Layer& layer, const DisplayObject
               static_cast<int>(std::ceil(local.height * resolution)) + 2});
   if (!flat.ok())
     return;
-  Pass flatPass{flat.context(), sourceSpace(object, localToFlat, 1).stageToTarget,
-                std::nullopt};
+  Pass flatPass{flat.context(), sourceSpace(object, localToFlat, 1).stageToTarget, std::nullopt};
   drawContent(flatPass, object, localToFlat, {});
+  if (object.mask())
+    applyMask(flatPass, flat, object, localToFlat);
 
   const PixelRect& area = layer.area();
-  PerspectiveMatrix layerToFlat = PerspectiveMatrix::fromAffine(localToFlat) * *fromTarget *
-                                  PerspectiveMatrix::fromAffine(Matrix::translation(area.x, area.y));
+  PerspectiveMatrix layerToFlat =
+      PerspectiveMatrix::fromAffine(localToFlat) * *fromTarget *
+      PerspectiveMatrix::fromAffine(Matrix::translation(area.x, area.y));
   if (!PerspectiveWarp::warp(flat.surface(), layer.surface(), layerToFlat))
     return;
   // Beyond the plane's horizon a projective map folds back onto the picture; only the

@@ -75,11 +75,18 @@ class TreePainter {
   void drawThroughLayer(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
                         const ColorTransform& colour,
                         const std::function<void(cairo_t*)>& draw) const;
-  void drawPicture(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget, double alpha,
+  // A picture: a bitmap's block at its own size, or a video's frame fitted to its box.
+  struct Picture {
+    const PixelBlock* pixels;
+    double width;
+    double height;
+    bool smoothing;
+  };
+  static std::optional<Picture> pictureOf(const DisplayObject& object);
+  void drawPicture(cairo_t* cr, const Picture& picture, const Matrix& toTarget, double alpha,
                    bool asMask) const;
   static void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget);
-  static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour,
-                        BlendMode blend);
+  static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour, BlendMode blend);
 
   Settings settings_;
 };

@@ -42,6 +42,11 @@ VideoPlanes& Runtime::videoPlanes() {
   return *videoPlanes_;
 }
 
+MovieLoader& Runtime::movies() {
+  assert(movies_ && "the host has not set the movie loader");
+  return *movies_;
+}
+
 ClassRegistry& Runtime::classes() {
   assert(classes_ && "the host has not set the class registry");
   return *classes_;

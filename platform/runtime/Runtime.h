@@ -20,6 +20,7 @@ class ApplicationServices;
 class ClassRegistry;
 class FileReader;
 class Mixer;
+class MovieLoader;
 class VideoPlanes;
 
 // The services of one running program: clock, later turns, timers, tweens, random numbers,
@@ -62,6 +63,9 @@ class Runtime {
   // The hardware video planes the stage offers (none in a window); set by the host.
   VideoPlanes& videoPlanes();
   void setVideoPlanes(VideoPlanes* planes) { videoPlanes_ = planes; }
+  // Loads movie files by address; set by the host.
+  MovieLoader& movies();
+  void setMovies(MovieLoader* movies) { movies_ = movies; }
   // Classes by full dotted name; set by the host.
   ClassRegistry& classes();
   void setClasses(ClassRegistry* classes) { classes_ = classes; }
@@ -93,6 +97,7 @@ class Runtime {
   FileReader* files_ = nullptr;
   Mixer* mixer_ = nullptr;
   ClassRegistry* classes_ = nullptr;
+  MovieLoader* movies_ = nullptr;
   VideoPlanes* videoPlanes_ = nullptr;
   std::vector<ClockDriven*> clockDriven_;
   UncaughtErrorHandler handler_;

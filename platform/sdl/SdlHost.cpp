@@ -36,7 +36,7 @@ SdlHost::SdlHost(std::unique_ptr<SdlWindow> window, const SdlHostOptions& option
     : window_(std::move(window)),
       clock_(options.clock ? *options.clock : systemClock_),
       services_(*window_, options.device),
-      core_(clock_, services_, options.courseRoot),
+      core_(clock_, services_, {.courseRoot = options.courseRoot}),
       sound_(openSoundOutput(core_.mixer(), clock_)),
       renderer_(core_.stage()),
       input_(renderer_) {

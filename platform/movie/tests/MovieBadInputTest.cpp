@@ -26,14 +26,23 @@ std::string withSymbols(const std::string& symbols) {
   return R"({"version": 1, "root": "Main", "symbols": {)" + symbols + "}}";
 }
 
+// The pieces joined. (GCC 12 misreads chains of `"..." + std::string` as overlapping copies.)
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (auto piece : pieces)
+    text.append(piece);
+  return text;
+}
+
 // A chain of `count` symbols, each placing the next.
 std::string chainOf(int count) {
   std::string symbols;
   for (int i = 0; i < count; ++i) {
-    std::string name = i == 0 ? "Main" : "S" + std::to_string(i);
-    std::string place =
-        i + 1 < count ? R"({"depth": 1, "symbol": "S)" + std::to_string(i + 1) + "\"}" : "";
-    symbols += (i ? "," : "") + ("\"" + name + "\": {\"frames\": [{\"place\": [" + place + "]}]}");
+    auto name = i == 0 ? std::string("Main") : joined({"S", std::to_string(i)});
+    auto place = i + 1 < count
+                     ? joined({R"({"depth": 1, "symbol": "S)", std::to_string(i + 1), "\"}"})
+                     : std::string();
+    symbols += joined({i ? "," : "", "\"", name, "\": {\"frames\": [{\"place\": [", place, "]}]}"});
   }
   return withSymbols(symbols);
 }
@@ -42,13 +51,20 @@ std::string chainOf(int count) {
 std::string tooManyObjects() {
   std::string shapes, instances;
   for (int i = 0; i < 300; ++i) {
-    shapes +=
-        (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) + R"(, "shape": []})";
-    instances += (i ? "," : "") + std::string(R"({"depth": )") + std::to_string(i) +
-                 R"(, "symbol": "Leaf"})";
+    auto depth = std::to_string(i);
+    shapes += joined({i ? "," : "", R"({"depth": )", depth, R"(, "shape": []})"});
+    instances += joined({i ? "," : "", R"({"depth": )", depth, R"(, "symbol": "Leaf"})"});
   }
-  return withSymbols(R"("Main": {"frames": [{"place": [)" + instances +
-                     R"(]}]}, "Leaf": {"frames": [{"place": [)" + shapes + "]}]}");
+  return withSymbols(joined({R"("Main": {"frames": [{"place": [)", instances,
+                             R"(]}]}, "Leaf": {"frames": [{"place": [)", shapes, "]}]}"}));
+}
+
+// Twenty symbols, the fourth named again last.
+std::string symbolNamedTwice() {
+  std::string symbols = R"("Main": {"frames": [{}]})";
+  for (int i = 1; i < 20; ++i)
+    symbols += joined({", \"S", std::to_string(i), "\": {\"frames\": [{}]}"});
+  return withSymbols(symbols + R"(, "S3": {"frames": [{}, {}]})");
 }
 
 std::string nestedProps(int depth) {
@@ -128,6 +144,10 @@ std::vector<BadInput> badInputs() {
            "\"name\", \"new\", \"matrix\", \"x\", \"y\", \"scale\", \"scaleX\", \"scaleY\", "
            "\"rotation\", \"alpha\", \"visible\", \"filters\", \"colorTransform\", \"blendMode\", "
            "\"mask\", found \"alpah\""},
+      {"RepeatedKey", withPlacements(R"({"depth": 1, "shape": [], "depth": 2})"),
+       kAt + ": expected an object that gives each key once, found \"depth\" again"},
+      {"SymbolNamedTwice", symbolNamedTwice(),
+       "bad.movie: /symbols: expected an object that gives each key once, found \"S3\" again"},
       {"AlphaOutOfRange", withPlacements(R"({"depth": 1, "shape": [], "alpha": 2})"),
        kAt + "/alpha: expected a number from 0 to 1, found 2"},
       {"AbsurdCoordinate", withPlacements(R"({"depth": 1, "shape": [], "x": 1e300})"),

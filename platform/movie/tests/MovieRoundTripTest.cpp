@@ -61,10 +61,13 @@ const char* const kPageMovie = R"({
         {"path": "M -10 0 C -5 -8 5 -8 10 0"},
         {"line": "none"}]}
     ]}]},
+    "Answer": {"frames": [{"place": [
+      {"depth": 1, "shape": [{"fill": {"color": "#00AA00"}}, {"path": "M 0 0 L 50 0 L 25 40 L 0 0"}]}
+    ]}]},
     "PHTapTap": {"class": "test.Placeholder", "frames": [{"place": [
       {"depth": 1, "shape": [{"fill": {"color": "#CCCCCC", "alpha": 0.25}},
                              {"path": "M 0 0 L 300 0 L 300 200 L 0 200 L 0 0"}]},
-      {"depth": 2, "symbol": "Star", "name": "answer"}
+      {"depth": 2, "symbol": "Answer", "name": "answer"}
     ], "script": [{"call": "setup", "kind": "vendel.tiravo.containers.exercises.tap.TapTap",
                    "isController": true,
                    "props": {"answersSettings": [{"id": 1, "sound": "ant.mp3"}],
@@ -127,12 +130,8 @@ TEST_F(MovieRoundTrip, AMovieBuildsTheTreeItDescribes) {
         | path M 0 0 L 300 0 L 300 200 L 0 200 L 0 0
       platform.Clip "answer" @2 frame 1/1
         platform.Shape @1
-          | radialFill #FFEE00/1@0 #FF9900/0.5@255
-          | path M 20 0 Q 20 20 0 20 Q -20 20 -20 0 Q -20 -20 0 -20 Q 20 -20 20 0
-          | endFill
-          | line 3 #663300 1
-          | path M -10 0 C -5 -8 5 -8 10 0
-          | line none
+          | fill #00AA00 1
+          | path M 0 0 L 50 0 L 25 40 L 0 0
 )");
 }
 
@@ -174,6 +173,18 @@ TEST_F(MovieRoundTrip, FrameCallsReachTheClassesThatTakeThem) {
     "answersSettings": [{"id": 1, "sound": "ant.mp3"}],
     "colorsOrder": [4236554, 16745454]})"))
       << "GREEN is 0x40A50A and PINK 0xFF83EE";
+}
+
+TEST(MovieFrameCalls, PropsReachTheEngineAsWritten) {
+  const std::string value = R"({"none": null, "flags": [true, false], "id": -5,
+    "big": 18446744073709551615, "ratio": 1.5, "sound": "\u00e9t\u00e9\n.mp3",
+    "settings": [{"correctChoices": [2, 5], "correctSounds": []}, {}]})";
+  auto movie = testing::readMovie(R"({"version": 1, "root": "Main", "symbols": {"Main": {
+    "frames": [{"script": [{"call": "setProp", "key": "all", "value": )" +
+                                  value + "}]}]}}}");
+  const auto& call = std::get<SetPropCall>(movie.symbols.at(0).frames.at(0).calls.at(0));
+  EXPECT_EQ(call.key, "all");
+  EXPECT_EQ(call.value, nlohmann::json::parse(value));
 }
 
 TEST(MovieLooks, FiltersAndColourTransformsTakeTheirSettingsAndKeepTheirDefaults) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/movie/PathData.h"
 
 namespace platform {
@@ -22,6 +26,40 @@ TEST(MoviePathData, SeparatorsAndSignsAreTakenAsSvgWritesThem) {
   EXPECT_EQ(path->commands,
             (std::vector<PathCommand>{PathCommand::Move, PathCommand::Line, PathCommand::Curve}));
   EXPECT_EQ(path->data, (std::vector<double>{1, 2, 3, -4, 5, 6, 7, 8}));
+}
+
+TEST(MoviePathData, EveryCoordinateIsTheDoubleNearestToItsDecimal) {
+  std::vector<std::string> spellings = {"0",
+                                        "-0",
+                                        "12.5",
+                                        ".5",
+                                        "5.",
+                                        "0.1",
+                                        "0.3",
+                                        "1e2",
+                                        "-1E-3",
+                                        "3.141592653",
+                                        "3.1415926535",
+                                        "123456789012345",
+                                        "1234567890123456",
+                                        "9007199254740993"};
+  // And many as authors and tools write them: up to 15 digits, up to 9 of them decimals.
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 5000; ++i) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    auto whole = std::to_string(seed % 1000000);
+    auto fraction = std::to_string((seed >> 20) % 1000000000).substr(0, (seed >> 50) % 10);
+    spellings.push_back((seed & 1 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction));
+  }
+  for (const auto& spelling : spellings) {
+    std::string error;
+    auto path = PathData::parse("M " + spelling + " 0", 1e300, error);
+    ASSERT_TRUE(path) << spelling << ": " << error;
+    double expected = 0;
+    std::from_chars(spelling.data(), spelling.data() + spelling.size(), expected);
+    EXPECT_EQ(path->data[0], expected) << spelling;
+    EXPECT_EQ(std::signbit(path->data[0]), std::signbit(expected)) << spelling;
+  }
 }
 
 TEST(MoviePathData, FaultsSayWhatWasExpectedWhere) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Filters.h"
@@ -11,12 +13,11 @@
 namespace platform {
 namespace {
 
-using testing::filledCircle;
-using testing::filledRect;
-using testing::pixelAt;
+using namespace testing;
+using FilterList = std::vector<std::shared_ptr<const Filter>>;
 
 // A page with a little of everything, drawn once before each test.
-class RenderDirty : public testing::RenderTest {
+class RenderDirty : public RenderTest {
  protected:
   RenderDirty() {
     page = std::static_pointer_cast<Container>(stage().addChild(Factory::make<Container>()));
@@ -40,17 +41,25 @@ class RenderDirty : public testing::RenderTest {
     return renderer.pixelsRasterised();
   }
 
-  // Whether every pixel the renderer holds equals a full redraw by a fresh renderer.
+  // Whether every pixel the renderer holds equals a full redraw by a fresh renderer. Cairo
+  // smooths an edge a few levels differently when it draws under a smaller clip; a region left
+  // stale differs by far more.
   ::testing::AssertionResult sameAsAFullRedraw() {
     Renderer fresh(stage());
     fresh.renderFrame();
+    cairo_surface_t* have = renderer.surface();
+    cairo_surface_t* want = fresh.surface();
+    const int stride = cairo_image_surface_get_stride(have);
     for (int y = 0; y < 768; ++y) {
+      const auto* a = cairo_image_surface_get_data(have) + y * stride;
+      const auto* b = cairo_image_surface_get_data(want) + y * stride;
+      if (std::memcmp(a, b, 1024 * 4) == 0)
+        continue;
       for (int x = 0; x < 1024; ++x) {
-        std::uint32_t have = pixelAt(renderer.surface(), x, y);
-        std::uint32_t want = pixelAt(fresh.surface(), x, y);
-        if (have != want) {
+        if (channelDistance(pixelAt(have, x, y), pixelAt(want, x, y)) > 16) {
           return ::testing::AssertionFailure()
-                 << "pixel " << x << ", " << y << " is " << std::hex << have << " not " << want;
+                 << "pixel " << x << ", " << y << " is " << std::hex << pixelAt(have, x, y)
+                 << " not " << pixelAt(want, x, y);
         }
       }
     }
@@ -124,6 +133,10 @@ TEST_F(RenderDirty, SwitchingAGlowOnRedrawsLittleMoreThanTheGlowsArea) {
 TEST_F(RenderDirty, EveryKindOfChangeRedrawsWhatItTouches) {
   TextFormat red;
   red.color = 0xFF0000;
+  auto shelf = std::static_pointer_cast<Container>(stage().addChild(Factory::make<Container>()));
+  shelf->setX(300);
+  shelf->setY(200);
+  renderer.renderFrame();
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
       {"drawing", [&] { static_cast<Shape&>(*dot).graphics().drawCircle(700, 300, 20); }},
       {"pixels drawn into", [&] { Renderer::drawInto(*block, *filledRect(0, 0, 10, 10, 0)); }},
@@ -133,9 +146,14 @@ TEST_F(RenderDirty, EveryKindOfChangeRedrawsWhatItTouches) {
       {"removal", [&] { page->removeChild(*dot); }},
       {"addition", [&] { page->addChild(filledCircle(300, 600, 20, 0x00FF00)); }},
       {"order", [&] { page->setChildIndex(*picture, 0); }},
+      {"moved to another parent", [&] { shelf->addChild(box); }},
+      {"moved back", [&] { page->addChild(box); }},
       {"visibility", [&] { box->setVisible(false); }},
       {"ancestor moved", [&] { page->setY(10); }},
-      {"colour transform", [&] { page->setColorTransform({0.5, 1, 1, 1, 0, 0, 0, 0}); }},
+      {"colour transform",
+       [&] {
+         page->setColorTransform({0.5, 1, 1, 1, 0, 0, 0, 0});
+       }},
       {"turn", [&] { picture->setRotationY(30); }},
       {"stage colour", [&] { stage().setColor(0x123456); }},
   };
@@ -144,6 +162,63 @@ TEST_F(RenderDirty, EveryKindOfChangeRedrawsWhatItTouches) {
     EXPECT_GT(pixelsOfNextFrame(), 0u) << name;
     EXPECT_TRUE(sameAsAFullRedraw()) << name;
   }
+}
+
+TEST_F(RenderDirty, AnyRunOfChangesDrawsWhatAFullRedrawDraws) {
+  std::mt19937 random(2024);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto shelf = std::static_pointer_cast<Container>(stage().addChild(Factory::make<Container>()));
+  shelf->setX(200);
+  shelf->setRotation(10);
+  std::vector<std::shared_ptr<Container>> holders{page, shelf};
+  std::vector<std::shared_ptr<DisplayObject>> leaves{box, dot, picture, label};
+  for (int i = 0; i < 4; ++i)
+    leaves.push_back(page->addChild(filledRect(60.0 * i, 400, 80, 60, 0x224466 * (i + 1))));
+  auto glow = std::make_shared<GlowFilter>(0xFF0000, 1, 10, 10, 2, 2);
+  renderer.renderFrame();
+  for (int step = 0; step < 120; ++step) {
+    auto& leaf = leaves[static_cast<std::size_t>(pick(static_cast<int>(leaves.size())))];
+    auto& holder = holders[static_cast<std::size_t>(pick(2))];
+    switch (pick(9)) {
+      case 0:
+        leaf->setX(leaf->x() + pick(200) - 100);
+        break;
+      case 1:
+        leaf->setVisible(!leaf->visible());
+        break;
+      case 2:
+        holder->addChild(leaf);
+        break;
+      case 3:
+        holder->setFilters(holder->filters().empty() ? FilterList{glow} : FilterList{});
+        break;
+      case 4:
+        leaf->setAlpha(pick(4) / 3.0);
+        break;
+      case 5:
+        holder->setScaleX(0.5 + pick(3) * 0.5);
+        break;
+      case 6:
+        leaf->setRotationY(pick(3) * 40.0);
+        break;
+      case 7:
+        holder->setChildIndex(*holder->childAt(0), holder->numChildren());
+        break;
+      case 8: {
+        auto& other = leaves[static_cast<std::size_t>(pick(static_cast<int>(leaves.size())))];
+        leaf->setMask(other == leaf || leaf->mask() ? nullptr : other);
+        break;
+      }
+    }
+    renderer.renderFrame();
+    const auto same = sameAsAFullRedraw();
+    EXPECT_TRUE(same) << "after step " << step;
+    if (!same)
+      break;
+  }
+  // Objects that mask each other hold each other.
+  for (const auto& leaf : leaves)
+    leaf->setMask(nullptr);
 }
 
 TEST_F(RenderDirty, ChangingAMaskRedrawsWhatItMasks) {

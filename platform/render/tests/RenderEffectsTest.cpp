@@ -8,15 +8,12 @@
 namespace platform {
 namespace {
 
-using testing::filledCircle;
-using testing::filledRect;
-using testing::near;
-using testing::pixelAt;
-using RenderMasks = testing::RenderTest;
-using RenderColour = testing::RenderTest;
-using RenderFilters = testing::RenderTest;
-using Render3D = testing::RenderTest;
-using RenderCache = testing::RenderTest;
+using namespace testing;
+using RenderMasks = RenderTest;
+using RenderColour = RenderTest;
+using RenderFilters = RenderTest;
+using Render3D = RenderTest;
+using RenderCache = RenderTest;
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
@@ -29,9 +26,9 @@ TEST_F(RenderMasks, OnlyTheMasksDrawnAreaShowsAndTheMaskItselfIsNotDrawn) {
   painting->setMask(outline);
   page->setX(100);
 
-  EXPECT_TRUE(near(renderedAt(200, 100), kRed));    // centre of the circle
-  EXPECT_TRUE(near(renderedAt(110, 10), kWhite));   // painting outside the circle
-  EXPECT_TRUE(near(renderedAt(245, 100), kRed));    // inside, near the rim: never green
+  EXPECT_TRUE(near(renderedAt(200, 100), kRed));   // centre of the circle
+  EXPECT_TRUE(near(renderedAt(110, 10), kWhite));  // painting outside the circle
+  EXPECT_TRUE(near(renderedAt(245, 100), kRed));   // inside, near the rim: never green
 }
 
 TEST_F(RenderMasks, AMaskWithLinesOrChildrenMasksByEverythingItDraws) {
@@ -188,6 +185,14 @@ TEST_F(Render3D, ACardTurnedHalfWayRoundShowsItsFaceMirrored) {
   EXPECT_TRUE(near(renderedAt(562, 384), kWhite));
 }
 
+TEST_F(Render3D, AMaskInsideATurnedObjectTurnsWithIt) {
+  auto turned = card(stage());
+  turned->setMask(turned->addChild(filledCircle(-50, 0, 30, 0)));
+  turned->setRotationY(180);
+  EXPECT_TRUE(near(renderedAt(562, 384), kRed, 8));
+  EXPECT_TRUE(near(renderedAt(462, 384), kWhite));
+}
+
 TEST_F(Render3D, PerspectiveMakesTheNearSideLargerThanTheFarSide) {
   auto turned = card(stage());
   turned->setRotationY(50);
@@ -200,7 +205,8 @@ TEST_F(Render3D, PerspectiveMakesTheNearSideLargerThanTheFarSide) {
   };
   // The card's projection is as drawn: its outline from the transform, filled by the warp.
   Point left = turned->localToGlobal({-90, 0}), right = turned->localToGlobal({90, 0});
-  int leftHeight = heightAt(static_cast<int>(left.x)), rightHeight = heightAt(static_cast<int>(right.x));
+  int leftHeight = heightAt(static_cast<int>(left.x)),
+      rightHeight = heightAt(static_cast<int>(right.x));
   EXPECT_NE(leftHeight, rightHeight);
   double expectedLeft = turned->localToGlobal({-90, 50}).y - turned->localToGlobal({-90, -50}).y;
   double expectedRight = turned->localToGlobal({90, 50}).y - turned->localToGlobal({90, -50}).y;

@@ -7,12 +7,9 @@
 namespace platform {
 namespace {
 
-using testing::filledCircle;
-using testing::filledRect;
-using testing::near;
-using testing::pixelAt;
-using RenderHitTest = testing::RenderTest;
-using RenderSize = testing::RenderTest;
+using namespace testing;
+using RenderHitTest = RenderTest;
+using RenderSize = RenderTest;
 
 std::shared_ptr<Container> holding(std::shared_ptr<DisplayObject> child) {
   auto container = Factory::make<Container>();
@@ -69,9 +66,9 @@ TEST_F(RenderHitTest, ATurnedObjectTakesThePointerOnItsProjectedShape) {
   for (Point local : {Point{-90, -50}, Point{0, 0}, Point{90, 50}, Point{-90, 55}}) {
     Point onStage = card->localToGlobal(local);
     EXPECT_EQ(stage().pointer().targetAt(onStage), card) << local.x << ", " << local.y;
-    EXPECT_TRUE(near(pixelAt(renderer.surface(), static_cast<int>(onStage.x),
-                             static_cast<int>(onStage.y)),
-                     0xFF3366CC, 12))
+    EXPECT_TRUE(
+        near(pixelAt(renderer.surface(), static_cast<int>(onStage.x), static_cast<int>(onStage.y)),
+             0xFF3366CC, 12))
         << local.x << ", " << local.y;
     Point back = card->globalToLocal(onStage);
     EXPECT_NEAR(back.x, local.x, 1e-6);

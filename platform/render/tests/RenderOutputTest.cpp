@@ -7,12 +7,10 @@
 namespace platform {
 namespace {
 
-using testing::filledRect;
-using testing::near;
-using testing::pixelAt;
-using RenderOutput = testing::RenderTest;
-using RenderVectors = testing::RenderTest;
-using RenderPictures = testing::RenderTest;
+using namespace testing;
+using RenderOutput = RenderTest;
+using RenderVectors = RenderTest;
+using RenderPictures = RenderTest;
 
 TEST_F(RenderOutput, TheStageIsScaledToFitAndCentredInEveryOutput) {
   struct Case {
@@ -20,9 +18,9 @@ TEST_F(RenderOutput, TheStageIsScaledToFitAndCentredInEveryOutput) {
     double scale;
     Point stageOrigin;
   };
-  for (const auto& c : {Case{1024, 768, 1, {0, 0}}, Case{512, 384, 0.5, {0, 0}},
-                        Case{2048, 768, 1, {512, 0}}, Case{1024, 1536, 1, {0, 384}},
-                        Case{800, 800, 800.0 / 1024, {0, 100}}}) {
+  for (const auto& c :
+       {Case{1024, 768, 1, {0, 0}}, Case{512, 384, 0.5, {0, 0}}, Case{2048, 768, 1, {512, 0}},
+        Case{1024, 1536, 1, {0, 384}}, Case{800, 800, 800.0 / 1024, {0, 100}}}) {
     renderer.setOutputSize(c.width, c.height);
     EXPECT_EQ(renderer.outputWidth(), c.width);
     EXPECT_DOUBLE_EQ(renderer.scale(), c.scale) << c.width << " x " << c.height;
@@ -41,9 +39,9 @@ TEST_F(RenderOutput, NothingDrawnShowsOutsideTheStageAndTheBandsShowTheStageColo
   renderer.setOutputSize(2048, 768);
   renderer.renderFrame();
 
-  EXPECT_TRUE(near(pixelAt(renderer.surface(), 100, 300), 0xFF0000FF));   // left band
+  EXPECT_TRUE(near(pixelAt(renderer.surface(), 100, 300), 0xFF0000FF));  // left band
   EXPECT_TRUE(near(pixelAt(renderer.surface(), 511, 300), 0xFF0000FF));
-  EXPECT_TRUE(near(pixelAt(renderer.surface(), 512, 300), 0xFFFF0000));   // stage
+  EXPECT_TRUE(near(pixelAt(renderer.surface(), 512, 300), 0xFFFF0000));  // stage
   EXPECT_TRUE(near(pixelAt(renderer.surface(), 1535, 300), 0xFFFF0000));
   EXPECT_TRUE(near(pixelAt(renderer.surface(), 1536, 300), 0xFF0000FF));  // right band
 }
@@ -72,9 +70,9 @@ TEST_F(RenderVectors, RadialGradientHoldsItsFirstStopInsideAndFadesToTheRim) {
     double radius;  // where to probe, along the x axis from the centre
     std::uint32_t expected;
   };
-  for (const auto& c : {Case{128, 10, 0xFF00FF00}, Case{128, 24, 0xFF00FF00},
-                        Case{128, 37.6, 0xFF80FF80}, Case{128, 51, 0xFFFFFFFF},
-                        Case{255, 48, 0xFF00FF00}, Case{255, 52, 0xFFFFFFFF}}) {
+  for (const auto& c :
+       {Case{128, 10, 0xFF00FF00}, Case{128, 24, 0xFF00FF00}, Case{128, 37.6, 0xFF80FF80},
+        Case{128, 51, 0xFFFFFFFF}, Case{255, 48, 0xFF00FF00}, Case{255, 52, 0xFFFFFFFF}}) {
     stage().removeChildren();
     auto dot = Factory::make<Shape>();
     const double r = 50;

@@ -70,11 +70,10 @@ inline std::filesystem::path outputPath(const std::string& name) {
 }
 
 // Compares a picture with the reference PNG of that name, pixel by pixel within a small
-// tolerance per premultiplied channel, so nearly clear pixels differ little. On a difference, or with no
-// reference yet, the picture is written beside the test binary.
+// tolerance per premultiplied channel, so nearly clear pixels differ little. On a difference, or
+// with no reference yet, the picture is written beside the test binary.
 inline ::testing::AssertionResult matchesReference(cairo_surface_t* picture,
-                                                   const std::string& name,
-                                                   int tolerance = 6) {
+                                                   const std::string& name, int tolerance = 6) {
   const std::filesystem::path reference =
       std::filesystem::path(TIRAVO_RENDER_REFERENCE_DIR) / (name + ".png");
   cairo_surface_t* expected = cairo_image_surface_create_from_png(reference.string().c_str());
@@ -130,8 +129,7 @@ inline std::shared_ptr<Shape> filledRect(double x, double y, double w, double h,
   return shape;
 }
 
-inline std::shared_ptr<Shape> filledCircle(double x, double y, double radius,
-                                           std::uint32_t color) {
+inline std::shared_ptr<Shape> filledCircle(double x, double y, double radius, std::uint32_t color) {
   auto shape = Factory::make<Shape>();
   shape->graphics().beginFill(color);
   shape->graphics().drawCircle(x, y, radius);

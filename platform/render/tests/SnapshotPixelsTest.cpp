@@ -10,9 +10,7 @@
 namespace platform {
 namespace {
 
-using testing::filledCircle;
-using testing::filledRect;
-using testing::near;
+using namespace testing;
 
 TEST(SnapshotDrawInto, DrawsInTheObjectsOwnCoordinatesThroughTheMatrix) {
   // A dot of radius 12.7 about its origin, moved by (r, r) into a block of 2r whole pixels.
@@ -105,11 +103,12 @@ TEST_F(SnapshotImages, AFailedLoadNamesTheFile) {
   for (const char* address : {"assets/missing.png", "assets/notes.png"}) {
     std::string error;
     bool answered = false;
-    ImageLoader::load(host.files(), address, [&](std::shared_ptr<PixelBlock> pixels, std::string message) {
-      answered = true;
-      EXPECT_EQ(pixels, nullptr);
-      error = std::move(message);
-    });
+    ImageLoader::load(host.files(), address,
+                      [&](std::shared_ptr<PixelBlock> pixels, std::string message) {
+                        answered = true;
+                        EXPECT_EQ(pixels, nullptr);
+                        error = std::move(message);
+                      });
     host.settle();
     EXPECT_TRUE(answered);
     EXPECT_NE(error.find(address), std::string::npos) << error;

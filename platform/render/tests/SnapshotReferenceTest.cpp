@@ -8,10 +8,7 @@
 namespace platform {
 namespace {
 
-using testing::filledCircle;
-using testing::filledRect;
-using testing::matchesReference;
-using testing::snapshotMatchesReference;
+using namespace testing;
 
 // A picture with colour everywhere: hue across, brightness down.
 std::shared_ptr<PixelBlock> colourfulPicture(int width, int height) {
@@ -32,18 +29,19 @@ std::shared_ptr<Shape> letterOutline() {
   auto letter = Factory::make<Shape>();
   auto& g = letter->graphics();
   g.beginFill(0x000000);
-  g.moveTo(100, 10);
-  g.lineTo(180, 190);
-  g.lineTo(145, 190);
-  g.lineTo(128, 150);
-  g.lineTo(72, 150);
-  g.lineTo(55, 190);
-  g.lineTo(20, 190);
-  g.lineTo(100, 10);
-  g.moveTo(100, 70);
-  g.lineTo(118, 120);
-  g.lineTo(82, 120);
-  g.lineTo(100, 70);
+  for (const auto& outline : {std::vector<Point>{{100, 10},
+                                                 {180, 190},
+                                                 {145, 190},
+                                                 {128, 150},
+                                                 {72, 150},
+                                                 {55, 190},
+                                                 {20, 190},
+                                                 {100, 10}},
+                              std::vector<Point>{{100, 70}, {118, 120}, {82, 120}, {100, 70}}}) {
+    g.moveTo(outline[0].x, outline[0].y);
+    for (const auto& p : outline)
+      g.lineTo(p.x, p.y);
+  }
   g.endFill();
   return letter;
 }
@@ -103,8 +101,7 @@ TEST(SnapshotReference, GreyScale) {
   answer->addChild(Factory::make<Bitmap>(colourfulPicture(120, 90)));
   auto content = answer->addChild(filledCircle(60, 45, 30, 0x00AA00));
   content->setFilters({std::make_shared<GlowFilter>(0x0033FF, 1, 12, 12, 2)});
-  answer->setFilters(
-      {std::make_shared<const ColorMatrixFilter>(ColorMatrixFilter::greyscale())});
+  answer->setFilters({std::make_shared<const ColorMatrixFilter>(ColorMatrixFilter::greyscale())});
   EXPECT_TRUE(snapshotMatchesReference(*answer, "grey-scale"));
 }
 

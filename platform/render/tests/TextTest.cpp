@@ -11,9 +11,9 @@
 namespace platform {
 namespace {
 
-using testing::pixelAt;
+using namespace testing;
 
-class TextTest : public testing::RenderTest {
+class TextTest : public RenderTest {
  protected:
   std::shared_ptr<TextField> field(const std::string& text, double size = 32) {
     auto made = Factory::make<TextField>();
