@@ -12,9 +12,11 @@ cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAG
   -DTIRAVO_TESTS=OFF -DTIRAVO_BENCHMARKS=OFF >/dev/null
 cmake --build "$folder" --target fuzz_movie_reader
 
-# What the fuzzer learns goes to a scratch folder; the committed corpus is only read.
+# What the fuzzer learns goes to a scratch folder and the committed corpus is only read; an
+# input that fails is written to the build folder.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   "$folder/platform/movie/fuzz/fuzz_movie_reader" -runs="$runs" -max_len=16384 -timeout=10 \
-  -dict="$root/platform/movie/fuzz/movie.dict" -print_final_stats=1 "$scratch" "$root/platform/movie/fuzz/corpus"
+  -dict="$root/platform/movie/fuzz/movie.dict" -artifact_prefix="$folder/" -print_final_stats=1 \
+  "$scratch" "$root/platform/movie/fuzz/corpus"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking.
+# AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking, with a short fuzzing
+# run of the movie reader between them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -17,6 +18,9 @@ run_ctest() {
   fi
 }
 run_ctest --test-dir "$root/build/debug" --output-on-failure --parallel "$jobs"
+
+echo "== fuzzing the movie reader (a short run on the committed corpus)"
+"$root/scripts/fuzz-movie.sh" 20000 "$root/build/fuzz"
 
 echo "== sanitizer build"
 "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF

@@ -1,19 +1,9 @@
 #include "platform/host/InputQueue.h"
 
+#include "platform/base/Overloaded.h"
 #include "platform/display/PointerInput.h"
 
 namespace platform {
-
-namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-}  // namespace
 
 void InputQueue::deliver(PointerInput& pointer) {
   // Moves are delivered one by one, never merged: tracing follows every one of them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Overloaded.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Factory.h"
@@ -15,13 +16,6 @@
 namespace platform {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 // Draws through the drawing API, so the shape reads back exactly the elements of the file.
 void draw(Graphics& graphics, const std::vector<GraphicsElement>& elements) {

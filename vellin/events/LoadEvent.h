@@ -9,12 +9,13 @@
 namespace vellin {
 
 // The movie load manager's answers. "complete" and "isLoaded" carry the movie in a Data
-// record; "isLoading" carries nothing.
+// record; "isLoading" and "failed" (the movie could not be loaded) carry nothing.
 class LoadEvent : public toolkit::EventWithData {
  public:
   static constexpr const char* COMPLETE = "complete";
   static constexpr const char* IS_LOADED = "isLoaded";
   static constexpr const char* IS_LOADING = "isLoading";
+  static constexpr const char* FAILED = "failed";
 
   struct Data {
     std::shared_ptr<IExternalSWF> swf;

@@ -13,8 +13,8 @@ namespace vellin {
 
 // What the asset manager answers a request with: the sound read, the image read, or a video's
 // path.
-using Asset =
-    std::variant<std::shared_ptr<platform::Sound>, std::shared_ptr<platform::PixelBlock>, std::string>;
+using Asset = std::variant<std::shared_ptr<platform::Sound>, std::shared_ptr<platform::PixelBlock>,
+                           std::string>;
 
 // One file asked of the asset manager: its name, its kind, who receives it, and whether it
 // lies in the shared folder of its kind rather than in the shown movie's own folder.

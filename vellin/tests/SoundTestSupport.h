@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/audio/Mixer.h"
+#include "platform/host/HeadlessHost.h"
+#include "vellin/consts/CommonProps.h"
+#include "vellin/tests/EngineTestSheet.h"
+#include "vellin/utils/AppPropsManager.h"
+#include "vellin/utils/AudioManager.h"
+
+namespace vellin::testing {
+
+// A fresh install folder per test, with sound files the test writes, and a headless host
+// whose mixer plays on the virtual clock. The application sheet says the course runs installed
+// ("app:") and shows the third activity of unit 3.
+class SoundFixture : public ::testing::Test {
+ protected:
+  static constexpr const char* kActivity = "externalSWF/{Unit 3}/Activity 3/root.movie";
+  static constexpr const char* kActivityFolder = "assets/sounds/{Unit 3}/Activity 3/";
+  static constexpr const char* kHome = "externalSWF/root.movie";
+
+  SoundFixture() {
+    EngineTestSheet::install();
+    AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, "app:");
+    showMovie(kActivity);
+  }
+  // The managers are static: the sounds of the test go before the host they play on.
+  ~SoundFixture() override {
+    AudioManager::clear();
+    std::filesystem::remove_all(root_);
+  }
+
+  static void showMovie(const std::string& path) {
+    AppPropsManager::setProp(CommonProps::CURRENT_SWF_PATH, path);
+  }
+
+  // A sound of `ms` milliseconds at the mixer's rate and layout, as a wav file whatever its
+  // name says; its length tells which file was read.
+  void writeSound(const std::string& relative, int ms) {
+    const auto& format = host_.mixer().format();
+    const auto frames = format.framesForMs(ms);
+    const auto dataBytes = static_cast<std::uint32_t>(frames * format.channels * 2);
+    std::string wav = "RIFF";
+    auto put = [&wav](std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i)
+        wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // integer samples
+    put(static_cast<std::uint32_t>(format.channels), 2);
+    put(static_cast<std::uint32_t>(format.rate), 4);
+    put(static_cast<std::uint32_t>(format.rate * format.channels * 2), 4);
+    put(static_cast<std::uint32_t>(format.channels * 2), 2);
+    put(16, 2);
+    wav += "data";
+    put(dataBytes, 4);
+    wav.append(dataBytes, '\x10');
+    write(relative, wav);
+  }
+  void write(const std::string& relative, const std::string& contents) {
+    const auto path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+  }
+
+  const std::filesystem::path& root() const { return root_; }
+  platform::HeadlessHost& host() { return host_; }
+  platform::Mixer& mixer() { return host_.mixer(); }
+
+ private:
+  static std::filesystem::path freshRoot() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    auto root = std::filesystem::temp_directory_path() /
+                ("tiravo-sound-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    return root;
+  }
+
+  std::filesystem::path root_ = freshRoot();
+  platform::HeadlessHost host_{root_};
+};
+
+}  // namespace vellin::testing
