@@ -9,15 +9,6 @@ namespace platform {
 
 namespace {
 
-void applyLook(DisplayObject& object, const Placement& placement) {
-  object.setMatrix(placement.look.matrix);
-  object.setAlpha(placement.look.alpha);
-  object.setVisible(placement.look.visible);
-  object.setFilters(placement.look.filters);
-  object.setColorTransform(placement.look.colorTransform.value_or(ColorTransform{}));
-  object.setBlendMode(placement.look.blendMode);
-}
-
 // Runs a script as its own error boundary when a runtime is there to hear of errors.
 template <class F>
 void guarded(F&& script) {
@@ -113,15 +104,20 @@ std::vector<std::shared_ptr<DisplayObject>> Clip::placeFrame(int from, int to) {
       auto object = it->second.lock();
       const Placement* before = timeline_->placement(from, placement.instance);
       if (object && isOwnTimelineChild(*object) && before && !(before->look == placement.look)) {
-        applyLook(*object, placement);
+        placement.look.applyTo(*object);
       }
       continue;
     }
+    // A new object has its name and placed look before its constructors' bodies run.
+    Factory::PlacedAs placed(placement);
     auto object = placement.make();
     if (!object)
       continue;
-    object->setName(placement.name);
-    applyLook(*object, placement);
+    if (placed.pending()) {
+      // `make` handed back an object made earlier: it takes its look now.
+      object->setName(placement.name);
+      placement.look.applyTo(*object);
+    }
     object->timelineInstance_ = placement.instance;
     live_[placement.instance] = object;
     int index = insertionIndex(placement.depth);

@@ -4,8 +4,10 @@
 #include <numbers>
 
 #include "platform/display/Container.h"
+#include "platform/display/Factory.h"
 #include "platform/display/PointerInput.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Timeline.h"
 
 namespace platform {
 
@@ -75,7 +77,12 @@ const NumberProperty* NumberProperties::find(std::string_view name) const {
   return nullptr;
 }
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+  if (const Placement* placement = Factory::takePendingPlacement()) {
+    name_ = placement->name;
+    placement->look.applyTo(*this);
+  }
+}
 
 DisplayObject::~DisplayObject() {
   if (mask_)

@@ -38,6 +38,28 @@ class Factory {
   // clip constructor; null when there is none.
   static std::shared_ptr<const Timeline> takeTimeline();
 
+  // While one of these lives, the next display object constructed takes the placement's name
+  // and look in its first base constructor, so the bodies of its constructors find it placed
+  // (a button's animation takes its placed scale).
+  class PlacedAs {
+   public:
+    explicit PlacedAs(const Placement& placement) : previous_(pendingPlacement_) {
+      pendingPlacement_ = &placement;
+    }
+    ~PlacedAs() { pendingPlacement_ = previous_; }
+    PlacedAs(const PlacedAs&) = delete;
+    PlacedAs& operator=(const PlacedAs&) = delete;
+    // True until an object has taken the placement.
+    bool pending() const { return pendingPlacement_ != nullptr; }
+
+   private:
+    const Placement* previous_;
+  };
+  // The placement waiting for the next constructed object, taken once; null when none.
+  static const Placement* takePendingPlacement() {
+    return std::exchange(pendingPlacement_, nullptr);
+  }
+
   // While one of these lives, new objects' first-frame scripts wait: the timeline that builds
   // them runs them itself once the whole frame is in place.
   class DeferScripts {
@@ -79,6 +101,7 @@ class Factory {
 
   static inline std::vector<Context> contexts_;
   static inline int deferDepth_ = 0;
+  static inline const Placement* pendingPlacement_ = nullptr;
 };
 
 // Raised when an abstract class is made directly rather than through a subclass.

@@ -11,6 +11,7 @@ class Filter;
 class Graphics;
 class InteractiveObject;
 class PixelBlock;
+struct Placement;
 class PointerInput;
 class Shape;
 class Stage;

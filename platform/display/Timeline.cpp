@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/display/DisplayObject.h"
+
 namespace platform {
 
 bool PlacementLook::operator==(const PlacementLook& other) const {
@@ -9,6 +11,15 @@ bool PlacementLook::operator==(const PlacementLook& other) const {
          filters == other.filters && blendMode == other.blendMode &&
          colorTransform.has_value() == other.colorTransform.has_value() &&
          (!colorTransform || *colorTransform == *other.colorTransform);
+}
+
+void PlacementLook::applyTo(DisplayObject& object) const {
+  object.setMatrix(matrix);
+  object.setAlpha(alpha);
+  object.setVisible(visible);
+  object.setFilters(filters);
+  object.setColorTransform(colorTransform.value_or(ColorTransform{}));
+  object.setBlendMode(blendMode);
 }
 
 const Placement* Timeline::placement(int frame, std::uint32_t instance) const {

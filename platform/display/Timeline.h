@@ -25,6 +25,8 @@ struct PlacementLook {
   BlendMode blendMode = BlendMode::Normal;
 
   bool operator==(const PlacementLook& other) const;
+  // Gives the object this look.
+  void applyTo(DisplayObject& object) const;
 };
 
 // One object on one frame. The same instance on consecutive frames is one object.

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "platform/events/Event.h"
+#include "toolkit/Forward.h"
 #include "vellin/interfaces/IButtonBar.h"
 #include "vellin/interfaces/IExternalSWF.h"
 #include "vellin/interfaces/IMasterContainer.h"
 #include "vellin/swf/CoreSWF.h"
-
-namespace toolkit {
-class ZoomManager;
-}
 
 namespace vellin {
 

@@ -30,9 +30,6 @@ void Placeholder::setup(const PlaceholderSettings& settings,
 }
 
 bool Placeholder::setup(const platform::PlaceholderSetup& request) {
-  // The timeline gives a new object its placement's look after construction, visibility
-  // included; a placeholder stays hidden whatever that look says.
-  setVisible(false);
   setup(PlaceholderSettings(request.componentType, request.isController, request.addToSelfIndex),
         request.props);
   return true;

@@ -42,8 +42,7 @@ void MainSWF::initWithStage() {
   AppPropsManager::setProp(CommonProps::MAIN, shared_from_this());
   toolkit::VideoManager::init(stage, AppPropsManager::getProp(CommonProps::IS_DESKTOP).asBool());
   toolkit::VideoManager::registerObserver(*this);
-  // The handler outlives nothing: once the application is gone, errors take the platform's
-  // own report again.
+  // Once the application is gone, errors get the platform's own report again.
   stage.setUncaughtErrorHandler([this, alive = lifetimeToken()](std::exception_ptr error) {
     auto keep = alive.lock();
     return keep && handleGlobalErrors(error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/consts/OS.h"
 #include "toolkit/utils/Logger.h"
 #include "toolkit/utils/SWFLoader.h"
 #include "vellin/consts/CommonProps.h"
@@ -11,18 +12,11 @@
 
 namespace vellin {
 
-namespace {
-
-// The system on which every loaded movie is kept for reuse.
-constexpr const char* kCachingOS = "iOS";
-
-}  // namespace
-
 SWFLoadManager::SWFLoadManager() : cachingEnabled(keepsMovies()) {}
 
 bool SWFLoadManager::keepsMovies() {
   const auto os = AppPropsManager::getProp(CommonProps::OS);
-  return os.isText() && os.asText() == kCachingOS;
+  return os.isText() && os.asText() == toolkit::OS::IOS;
 }
 
 SWFLoadManager::~SWFLoadManager() = default;

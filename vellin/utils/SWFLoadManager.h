@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "toolkit/Forward.h"
 #include "vellin/interfaces/IExternalSWF.h"
-
-namespace toolkit {
-class SWFLoader;
-}  // namespace toolkit
 
 namespace vellin {
 

@@ -50,6 +50,30 @@ TEST_F(TimelineTest, AnObjectOnConsecutiveFramesKeepsItsIdentityAndTakesEachFram
   EXPECT_DOUBLE_EQ(first->y(), 5);
 }
 
+// A class whose constructor reads how it was placed and hides itself.
+class PlacedReader : public Container {
+ public:
+  PlacedReader() : scaleSeen(scaleX()), nameSeen(name()) { setVisible(false); }
+  double scaleSeen;
+  std::string nameSeen;
+};
+
+TEST_F(TimelineTest, ANewObjectIsPlacedBeforeItsConstructorBodyRuns) {
+  PlacementLook look;
+  look.matrix = Matrix::scaling(0.5, 0.5);
+  auto timeline = TimelineBuilder()
+                      .frame()
+                      .place(
+                          1, "reader", [] { return Factory::make<PlacedReader>(); }, "reader", look)
+                      .build();
+  auto clip = onStage(timeline);
+  auto reader = std::dynamic_pointer_cast<PlacedReader>(clip->childByName("reader"));
+  ASSERT_NE(reader, nullptr);
+  EXPECT_DOUBLE_EQ(reader->scaleSeen, 0.5);
+  EXPECT_EQ(reader->nameSeen, "reader");
+  EXPECT_FALSE(reader->visible()) << "what the constructor did stays";
+}
+
 TEST_F(TimelineTest, AFrameChangeLeavesTheChangesCodeMadeToAContinuingObject) {
   auto timeline = TimelineBuilder()
                       .frame()
