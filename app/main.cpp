@@ -1,27 +1,36 @@
 // The course player. It opens a window (or, with --headless, runs without one) and, until the
 // course's start-up exists, shows the empty stage and says that the course is not built yet.
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "course/library/CourseClasses.h"
+#include "course/props/TiravoProps1a.h"
 #include "platform/files/CourseRoot.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/movie/MovieCheck.h"
 #include "platform/sdl/SdlHost.h"
+#include "vellin/consts/CommonProps.h"
+#include "vellin/library/EngineClasses.h"
+#include "vellin/swf/RunMovieByItself.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tiravo [--headless] [--windowed] [--touch-screen yes|no] [--keyboard yes|no]\n"
+    "       tiravo [--headless] [--windowed] --movie FILE\n"
     "       tiravo --check FILE...\n";
 
 struct CommandLine {
   bool headless = false;
   // Movie files to check instead of running the course.
   std::vector<std::string> filesToCheck;
+  // A content movie to run by itself.
+  std::optional<std::filesystem::path> movie;
   platform::DeviceSettings device;
 };
 
@@ -45,6 +54,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
       }
       line.filesToCheck.assign(argv + i + 1, argv + argc);
       break;
+    } else if (option == "--movie") {
+      if (i + 1 >= argc) {
+        error = "--movie takes a content movie file";
+        return std::nullopt;
+      }
+      line.movie = std::filesystem::absolute(argv[++i]);
     } else if (option == "--headless") {
       line.headless = true;
     } else if (option == "--windowed") {
@@ -64,6 +79,50 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     }
   }
   return line;
+}
+
+void registerClasses(platform::ClassRegistry& classes) {
+  vellin::registerEngineClasses(classes);
+  tiravo::registerCourseClasses(classes);
+}
+
+// A content movie by itself: its course root is the folder above its content folder, and it
+// plays the application's part, bar and quit included.
+int runMovie(const std::filesystem::path& movie, bool headless,
+             const platform::DeviceSettings& device) {
+  const auto contentFolder =
+      tiravo::TiravoProps1a().getProp(vellin::CommonProps::EXTERNAL_SWF_FOLDER).asText();
+  const auto root = vellin::courseRootOfMovie(movie, contentFolder);
+  if (!root) {
+    std::cerr << "tiravo: " << movie.string() << " is not inside a content folder named \""
+              << contentFolder << "\"\n";
+    return 1;
+  }
+  bool failed = false;
+  auto report = [&failed](const std::string& error) {
+    failed = true;
+    std::cerr << "tiravo: " << error << "\n";
+  };
+  if (headless) {
+    platform::HeadlessHost host(*root);
+    registerClasses(host.classes());
+    vellin::runMovieByItself(host.stage(), *root, movie, report);
+    host.advanceBy(1000);
+    return failed ? 1 : 0;
+  }
+  std::string error;
+  auto host = platform::SdlHost::open({.courseRoot = *root, .device = device}, error);
+  if (!host) {
+    std::cerr << "tiravo: no display available (" << error << "); run with --headless\n";
+    return 1;
+  }
+  registerClasses(host->runtime().classes());
+  vellin::runMovieByItself(host->stage(), *root, movie, [&](const std::string& why) {
+    report(why);
+    host->services().quit();
+  });
+  host->run();
+  return failed ? 1 : 0;
 }
 
 int runHeadless(const platform::CourseRoot& root, const platform::DeviceSettings& device) {
@@ -101,6 +160,8 @@ int main(int argc, char** argv) {
   }
   if (!line->filesToCheck.empty())
     return platform::checkMovies(line->filesToCheck, std::cout);
+  if (line->movie)
+    return runMovie(*line->movie, line->headless, line->device);
   auto root = platform::CourseRoot::fromExecutable();
   if (!root) {
     std::cerr << "tiravo: cannot find the install folder of the program.\n";
