@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/ErrorSink.h"
+#include "platform/base/Lifetime.h"
 #include "platform/events/FrameNotices.h"
 #include "platform/runtime/Random.h"
 #include "platform/time/Clock.h"
@@ -25,8 +26,9 @@ class VideoPlanes;
 
 // The services of one running program: clock, later turns, timers, tweens, random numbers,
 // per-frame listeners and the uncaught-error handler. A host makes one and installs it as the
-// current runtime; each test makes a fresh one.
-class Runtime {
+// current runtime; each test makes a fresh one. Objects that may outlive it (a video stream
+// held by a static) check its lifetime token before reaching back into it.
+class Runtime : public Lifetime {
  public:
   // Returns true when the handler took care of the error (suppressing the default report).
   using UncaughtErrorHandler = std::function<bool(std::exception_ptr)>;

@@ -25,6 +25,7 @@ void logFailure(const std::string& message) {
 
 VideoStream::VideoStream(Runtime& runtime)
     : runtime_(runtime),
+      runtimeAlive_(runtime.lifetimeToken()),
       mixer_(runtime.mixer()),
       pacing_(dynamic_cast<const VirtualClock*>(&runtime.clock()) ? VideoPacing::WaitForDecoder
                                                                   : VideoPacing::TakeReady) {
@@ -32,7 +33,8 @@ VideoStream::VideoStream(Runtime& runtime)
 }
 
 VideoStream::~VideoStream() {
-  runtime_.removeClockDriven(*this);
+  if (!runtimeAlive_.expired())
+    runtime_.removeClockDriven(*this);
   stopSound();
 }
 

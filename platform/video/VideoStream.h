@@ -86,6 +86,7 @@ class VideoStream : public EventDispatcher, public ClockDriven {
   double clockSeconds() const;
 
   Runtime& runtime_;
+  std::weak_ptr<const void> runtimeAlive_;
   Mixer& mixer_;
   // Under a virtual clock, turns wait for the decoder.
   const VideoPacing pacing_;
