@@ -22,13 +22,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios() const {
-    const std::string suffix = "Baseline";
     for (const auto& [name, time] : times_) {
-      auto baseline = times_.find(name + suffix);
-      if (baseline == times_.end() || baseline->second <= 0)
-        continue;
-      std::printf("%s: %.4f ms a run, %.1f times its baseline\n", name.c_str(), time,
-                  time / baseline->second);
+      for (const char* suffix : {"Baseline", "RawCairo", "JsonOnly", "FileReads"}) {
+        auto baseline = times_.find(name + suffix);
+        if (baseline == times_.end() || baseline->second <= 0)
+          continue;
+        std::printf("%s: %.4f ms a run, %.2f times %s (%.4f ms)\n", name.c_str(), time,
+                    time / baseline->second, baseline->first.c_str(), baseline->second);
+      }
     }
   }
 
