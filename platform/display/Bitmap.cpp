@@ -14,11 +14,15 @@ std::shared_ptr<DisplayObject> Bitmap::newInstance() const {
 }
 
 void Bitmap::setPixels(std::shared_ptr<PixelBlock> pixels) {
+  if (pixels_ == pixels)
+    return;
   pixels_ = std::move(pixels);
   changed();
 }
 
 void Bitmap::setSmoothing(bool smoothing) {
+  if (smoothing_ == smoothing)
+    return;
   smoothing_ = smoothing;
   changed();
 }

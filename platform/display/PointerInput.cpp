@@ -184,9 +184,16 @@ void PointerInput::release(Point stagePoint) {
   }
 }
 
+void PointerInput::notifyTouch(TouchPhase phase, int touchId, Point stagePoint) {
+  std::erase_if(touchObservers_, [](const TouchObserver& observer) { return !observer.alive(); });
+  // A copy: an observer may add or remove observers.
+  const auto observers = touchObservers_;
+  for (const auto& observer : observers)
+    observer(phase, touchId, stagePoint);
+}
+
 void PointerInput::touchBegin(int touchId, Point stagePoint) {
-  for (const auto& observer : touchObservers_)
-    observer(TouchPhase::Begin, touchId, stagePoint);
+  notifyTouch(TouchPhase::Begin, touchId, stagePoint);
   if (pointerTouch_)
     return;
   pointerTouch_ = touchId;
@@ -194,15 +201,13 @@ void PointerInput::touchBegin(int touchId, Point stagePoint) {
 }
 
 void PointerInput::touchMove(int touchId, Point stagePoint) {
-  for (const auto& observer : touchObservers_)
-    observer(TouchPhase::Move, touchId, stagePoint);
+  notifyTouch(TouchPhase::Move, touchId, stagePoint);
   if (pointerTouch_ == touchId)
     move(stagePoint);
 }
 
 void PointerInput::touchEnd(int touchId, Point stagePoint) {
-  for (const auto& observer : touchObservers_)
-    observer(TouchPhase::End, touchId, stagePoint);
+  notifyTouch(TouchPhase::End, touchId, stagePoint);
   if (pointerTouch_ != touchId)
     return;
   pointerTouch_.reset();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+#include "platform/base/Callback.h"
 
 #include "platform/display/Forward.h"
 #include "platform/display/Geometry.h"
@@ -28,8 +28,10 @@ class PointerInput {
   void touchMove(int touchId, Point stagePoint);
   void touchEnd(int touchId, Point stagePoint);
   enum class TouchPhase { Begin, Move, End };
-  using TouchObserver = std::function<void(TouchPhase, int touchId, Point stagePoint)>;
+  using TouchObserver = Callback<void(TouchPhase, int touchId, Point stagePoint)>;
+  // Observers bound to an object that is gone are dropped as touches arrive.
   void addTouchObserver(TouchObserver observer) { touchObservers_.push_back(std::move(observer)); }
+  void removeTouchObserver(const TouchObserver& observer) { std::erase(touchObservers_, observer); }
 
   Point position() const { return position_; }
   bool isDown() const { return down_; }
@@ -46,6 +48,7 @@ class PointerInput {
  private:
   void send(const std::shared_ptr<DisplayObject>& target, const char* type, bool bubbles);
   void updateHover(const std::shared_ptr<DisplayObject>& target);
+  void notifyTouch(TouchPhase phase, int touchId, Point stagePoint);
 
   Stage& stage_;
   Point position_;

@@ -16,11 +16,9 @@ constexpr std::size_t kFingers = 2;
 
 TouchGesture::TouchGesture(const std::shared_ptr<DisplayObject>& target) : target_(target) {
   assert(target && target->stage() && "a gesture's target must be on the stage it listens to");
-  // The observer stays with the stage; once this recogniser is gone it does nothing.
-  auto observer =
-      Callback<void(PointerInput::TouchPhase, int, Point)>::bind(this, &TouchGesture::touched);
+  // Bound weakly: the stage drops it once this recogniser is gone.
   target->stage()->pointer().addTouchObserver(
-      [observer](PointerInput::TouchPhase phase, int id, Point at) { observer(phase, id, at); });
+      PointerInput::TouchObserver::bind(this, &TouchGesture::touched));
 }
 
 void TouchGesture::touched(PointerInput::TouchPhase phase, int id, Point at) {
@@ -93,6 +91,10 @@ void TouchGesture::reset() {
 void TouchGesture::dispose() {
   reset();
   disposed_ = true;
+  if (auto target = target_.lock(); target && target->stage()) {
+    target->stage()->pointer().removeTouchObserver(
+        PointerInput::TouchObserver::bind(this, &TouchGesture::touched));
+  }
 }
 
 }  // namespace platform

@@ -170,8 +170,8 @@ TEST_F(PointerInputTest, TheFirstTouchIsThePointerAndOtherFingersAreNot) {
   log.listen(*b, PointerEvent::PRESS);
   log.listen(*b, PointerEvent::CLICK);
   int observed = 0;
-  host.stage().pointer().addTouchObserver(
-      [&](PointerInput::TouchPhase, int, Point) { ++observed; });
+  host.stage().pointer().addTouchObserver(PointerInput::TouchObserver::function(
+      [&](PointerInput::TouchPhase, int, Point) { ++observed; }));
   host.touchBegin(1, {10, 10});
   host.touchBegin(2, {20, 20});
   host.touchEnd(2, {20, 20});
@@ -179,6 +179,27 @@ TEST_F(PointerInputTest, TheFirstTouchIsThePointerAndOtherFingersAreNot) {
   host.settle();
   EXPECT_EQ(log.entries, (std::vector<std::string>{"b:pointerPress", "b:click"}));
   EXPECT_EQ(observed, 4);
+}
+
+TEST_F(PointerInputTest, TouchObserversCanBeRemovedAndThoseOfDestroyedObjectsAreDropped) {
+  struct Watcher : Lifetime {
+    int touches = 0;
+    void touched(PointerInput::TouchPhase, int, Point) { ++touches; }
+  };
+  auto kept = std::make_unique<Watcher>();
+  auto gone = std::make_unique<Watcher>();
+  auto removed = std::make_unique<Watcher>();
+  auto& pointer = host.stage().pointer();
+  for (auto* watcher : {kept.get(), gone.get(), removed.get()}) {
+    pointer.addTouchObserver(PointerInput::TouchObserver::bind(watcher, &Watcher::touched));
+  }
+  pointer.removeTouchObserver(PointerInput::TouchObserver::bind(removed.get(), &Watcher::touched));
+  gone.reset();  // the sanitizer build proves nothing freed is reached
+  host.touchBegin(1, {10, 10});
+  host.touchEnd(1, {10, 10});
+  host.settle();
+  EXPECT_EQ(kept->touches, 2);
+  EXPECT_EQ(removed->touches, 0);
 }
 
 TEST_F(PointerInputTest, AnErrorInAHandlerReachesTheHandlerHookAndInputGoesOn) {
