@@ -136,7 +136,7 @@ class Graphics {
 
   // The drawing as drawn: each style element comes before the path it styles, and consecutive
   // drawing commands under one style form one path element.
-  std::vector<GraphicsElement> readBack() const { return elements_; }
+  const std::vector<GraphicsElement>& readBack() const { return elements_; }
   // Changes on every edit, so a renderer can keep what it made from the drawing.
   std::uint64_t revision() const { return revision_; }
 

@@ -11,7 +11,7 @@ ShapePathParser::ShapePathParser(const platform::Graphics& drawing, Spot shapePo
                                  int spotsMaxDistance)
     : lineToGen(std::make_unique<LineToSpotsGenerator>(spotsMaxDistance)),
       curveToGen(std::make_unique<CurveToSpotsGenerator>(spotsMaxDistance)) {
-  const auto elements = drawing.readBack();
+  const auto& elements = drawing.readBack();
   const auto* path =
       elements.size() > 1 ? std::get_if<platform::GraphicsPath>(&elements[1]) : nullptr;
   if (!path)

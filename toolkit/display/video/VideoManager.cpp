@@ -23,8 +23,8 @@ constexpr double kPlayDelayMs = 200;
 }  // namespace
 
 VideoManager::Fields& VideoManager::fields() {
-  static auto* fields = new Fields();
-  return *fields;
+  static Fields fields;
+  return fields;
 }
 
 const Listener& VideoManager::readyListener() {

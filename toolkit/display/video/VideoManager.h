@@ -66,8 +66,8 @@ class VideoManager {
     std::optional<std::weak_ptr<const void>> alive;
   };
 
-  // The manager's fields. They are never destroyed: the surface's stream belongs to the
-  // running program and must not be let go of after the program's runtime is gone.
+  // The manager's fields, held for the life of the process; a surface's stream let go of at
+  // exit, after the runtime, no longer reaches back into it.
   struct Fields {
     std::vector<Observer> observers;
     std::shared_ptr<CoreVideo> video;
