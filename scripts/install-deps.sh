@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev
   libsndfile1-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libsimdjson-dev
   ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

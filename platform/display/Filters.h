@@ -89,7 +89,8 @@ class DropShadowFilter final : public Filter {
 
 enum class BevelType { Inner, Outer, Full };
 
-// A highlight on the side facing `angle` and a shadow on the opposite side.
+// `angle` is the way the light falls, as for a drop shadow: the shadow lies on the side the
+// angle points to and the highlight on the side the light comes from.
 class BevelFilter final : public Filter {
  public:
   explicit BevelFilter(double distance = 4, double angle = 45,

@@ -103,6 +103,21 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
   }
 }
 
+void Graphics::draw(const std::vector<GraphicsElement>& elements) {
+  elements_.reserve(elements_.size() + elements.size());
+  for (const auto& element : elements) {
+    const auto* path = std::get_if<GraphicsPath>(&element);
+    auto* last = elements_.empty() ? nullptr : std::get_if<GraphicsPath>(&elements_.back());
+    if (path && last) {
+      last->commands.insert(last->commands.end(), path->commands.begin(), path->commands.end());
+      last->data.insert(last->data.end(), path->data.begin(), path->data.end());
+    } else {
+      elements_.push_back(element);
+    }
+  }
+  changed();
+}
+
 void Graphics::clear() {
   elements_.clear();
   changed();

@@ -133,6 +133,9 @@ class Graphics {
   void drawEllipse(double x, double y, double width, double height);
 
   void clear();
+  // Draws a drawing that another Graphics read back, element by element, as the calls that
+  // made it would: a path right after a path continues it.
+  void draw(const std::vector<GraphicsElement>& elements);
 
   // The drawing as drawn: each style element comes before the path it styles, and consecutive
   // drawing commands under one style form one path element.

@@ -23,6 +23,8 @@ class JsonTree {
   struct Node {
     Kind kind = Kind::Null;
     bool boolean = false;
+    // For an object: 1 + the index of the first member whose key an earlier member has.
+    std::uint32_t repeatedKey = 0;
     union {
       std::int64_t integer = 0;
       std::uint64_t unsignedInteger;
@@ -31,8 +33,6 @@ class JsonTree {
     // A string's text, or a container's members: where they start and how many there are.
     std::uint32_t first = 0;
     std::uint32_t count = 0;
-    // For an object: 1 + the index of the first member whose key an earlier member has.
-    std::uint32_t repeatedKey = 0;
   };
 
   // An object's member: its key's stretch of the text, and its value (an array's items have
@@ -63,9 +63,9 @@ class JsonTree {
   // A value that is no array or object, as a nlohmann value: props are handed on as such.
   nlohmann::json scalarJson(const Node& value) const;
 
- private:
   class Builder;
 
+ private:
   std::vector<Node> nodes_;
   std::vector<Member> members_;
   std::string text_;

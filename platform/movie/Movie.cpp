@@ -17,57 +17,6 @@ namespace platform {
 
 namespace {
 
-// Draws through the drawing API, so the shape reads back exactly the elements of the file.
-void draw(Graphics& graphics, const std::vector<GraphicsElement>& elements) {
-  for (const auto& element : elements) {
-    std::visit(
-        Overloaded{
-            [&](const GraphicsFill& fill) {
-              if (const auto* solid = std::get_if<SolidPaint>(&fill.paint)) {
-                graphics.beginFill(solid->color, solid->alpha);
-              } else if (const auto* radial = std::get_if<RadialGradientPaint>(&fill.paint)) {
-                graphics.beginRadialGradientFill(radial->colors, radial->alphas, radial->ratios,
-                                                 radial->box);
-              }
-            },
-            [&](const GraphicsEndFill&) { graphics.endFill(); },
-            [&](const GraphicsStroke& stroke) {
-              const auto* solid = std::get_if<SolidPaint>(&stroke.paint);
-              if (!stroke.drawsLine() || !solid) {
-                graphics.lineStyle();
-                return;
-              }
-              graphics.lineStyle(stroke.thickness, solid->color, solid->alpha, stroke.scaleMode,
-                                 stroke.caps, stroke.joints, stroke.miterLimit);
-            },
-            [&](const GraphicsPath& path) {
-              const double* at = path.data.data();
-              for (auto command : path.commands) {
-                switch (command) {
-                  case PathCommand::Move:
-                    graphics.moveTo(at[0], at[1]);
-                    at += 2;
-                    break;
-                  case PathCommand::Line:
-                    graphics.lineTo(at[0], at[1]);
-                    at += 2;
-                    break;
-                  case PathCommand::Curve:
-                    graphics.curveTo(at[0], at[1], at[2], at[3]);
-                    at += 4;
-                    break;
-                  case PathCommand::Cubic:
-                    graphics.cubicCurveTo(at[0], at[1], at[2], at[3], at[4], at[5]);
-                    at += 6;
-                    break;
-                }
-              }
-            },
-        },
-        element);
-  }
-}
-
 std::shared_ptr<DisplayObject> makeText(const TextBox& box) {
   auto field = Factory::make<TextField>();
   field->setDefaultTextFormat(box.format);
@@ -158,7 +107,7 @@ std::function<std::shared_ptr<DisplayObject>()> Movie::maker(
           [](const ShapeDrawing& drawing) -> std::function<std::shared_ptr<DisplayObject>()> {
             return [elements = drawing.elements]() -> std::shared_ptr<DisplayObject> {
               auto shape = Factory::make<Shape>();
-              draw(shape->graphics(), *elements);
+              shape->graphics().draw(*elements);
               return shape;
             };
           },

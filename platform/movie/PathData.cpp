@@ -120,6 +120,16 @@ std::optional<GraphicsPath> PathData::parse(std::string_view text, double limit,
                                             std::string& error) {
   PathScanner scanner(text);
   GraphicsPath path;
+  // Sized from the command letters, so that a long path is not regrown as it is read.
+  std::size_t commands = 0, coordinates = 0;
+  for (char c : text) {
+    if (const auto* spelling = spellingOf(c)) {
+      ++commands;
+      coordinates += static_cast<std::size_t>(spelling->coordinates);
+    }
+  }
+  path.commands.reserve(commands);
+  path.data.reserve(coordinates);
   // `back`: how many characters the fault lies behind the scanner.
   auto fault = [&](const std::string& expected, std::size_t back = 0) {
     error = expected + " at character " + std::to_string(scanner.position() - back);

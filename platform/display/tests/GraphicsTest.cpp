@@ -131,6 +131,30 @@ TEST(GraphicsReadBack, ClearEmptiesTheDrawingAndEveryEditChangesTheRevision) {
   EXPECT_TRUE(g.bounds().isEmpty());
 }
 
+TEST(GraphicsReadBack, DrawingAReadBackDrawingAgainContinuesAnOpenPathAsTheCallsWould) {
+  Graphics source;
+  source.beginFill(0xFFEE00, 0.5);
+  source.drawRect(0, 0, 40, 40);
+  source.endFill();
+  source.lineStyle(6, 0x0099FF);
+  source.moveTo(1, 2);
+  source.curveTo(3, 4, 5, 6);
+
+  Graphics copy;
+  copy.draw(source.readBack());
+  EXPECT_EQ(copy.readBack(), source.readBack());
+
+  // Drawn after an open path, the copy's first path goes on with it, as moveTo would.
+  Graphics continued;
+  continued.moveTo(-1, -1);
+  auto revision = continued.revision();
+  continued.draw({GraphicsPath{{PathCommand::Line}, {7, 8}}, GraphicsEndFill{}});
+  EXPECT_NE(continued.revision(), revision);
+  std::vector<GraphicsElement> expected = {
+      GraphicsPath{{PathCommand::Move, PathCommand::Line}, {-1, -1, 7, 8}}, GraphicsEndFill{}};
+  EXPECT_EQ(continued.readBack(), expected);
+}
+
 struct CapCase {
   CapStyle caps;
   Rect expected;
