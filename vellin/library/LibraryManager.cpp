@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/Runtime.h"
+#include "toolkit/utils/Logger.h"
 #include "toolkit/utils/SWFLoader.h"
 
 namespace vellin {
@@ -27,8 +28,14 @@ void LibraryManager::libraryLoadResult(bool success) {
   std::shared_ptr<toolkit::SWFLoader> loader = std::move(loader_);
   platform::Runtime::current().tasks().post([loader] { loader->unload(); });
   library_ = std::dynamic_pointer_cast<ILibrary>(success ? loader->content() : nullptr);
-  if (!library_)
+  if (!library_) {
+    // The error says only that start-up cannot go on; the log says which file and why.
+    toolkit::Logger::msg(
+        "[class LibraryManager]",
+        success ? "The library file " + loader->movie()->address() + " holds no catalogue"
+                : "The library could not be loaded: " + loader->error());
     throw std::runtime_error("Library not loaded");
+  }
   resultCallBack_();
 }
 

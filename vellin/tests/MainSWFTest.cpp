@@ -113,8 +113,13 @@ TEST_F(MainSWFTest, WithoutTheLibraryTheStartUpStopsAfterTheBorder) {
   auto main = start();
   ::testing::internal::CaptureStderr();
   host_->settle();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "MESSAGE FROM: [object Main]\nLibrary not loaded\n\n");
+  // The reason first, then the error that stops the start-up.
+  const auto log = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(
+      log.starts_with("MESSAGE FROM: [class LibraryManager]\nThe library could not be "
+                      "loaded: Cannot read \"library.movie\": no such file "))
+      << log;
+  EXPECT_TRUE(log.ends_with("\n\nMESSAGE FROM: [object Main]\nLibrary not loaded\n\n")) << log;
   EXPECT_EQ(journal(), std::vector<std::string>{"checkOS after 2 children"})
       << "no intro, no controls";
   EXPECT_EQ(main->numChildren(), 2) << "the mask and the border";
