@@ -1,5 +1,6 @@
-// The course player. It opens a window (or, with --headless, runs without one) and, until the
-// course's start-up exists, shows the empty stage and says that the course is not built yet.
+// The course player. It opens a window (or, with --headless, runs without one) and starts the
+// course from its install folder; it can also run one content movie by itself or check movie
+// files.
 
 #include <filesystem>
 #include <iostream>
@@ -8,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "course/Tiravo.h"
 #include "course/library/CourseClasses.h"
 #include "course/props/TiravoProps1a.h"
+#include "platform/display/Factory.h"
 #include "platform/files/CourseRoot.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/movie/MovieCheck.h"
@@ -125,14 +128,19 @@ int runMovie(const std::filesystem::path& movie, bool headless,
   return failed ? 1 : 0;
 }
 
+// The course without a window, on the virtual clock: a check that it starts. It runs the
+// start-up for `seconds` and says what it reached.
 int runHeadless(const platform::CourseRoot& root, const platform::DeviceSettings& device) {
+  constexpr int kSeconds = 30;
   platform::HeadlessHost host(root.path());
   auto& services = host.services();
   services.touchScreen = device.touchScreen.value_or(services.touchScreen);
   services.keyboard = device.physicalKeyboard.value_or(services.keyboard);
-  host.advanceFrames(1);
-  std::cout << "tiravo: the platform started headless at " << host.stage().frameRate()
-            << " frames per second; the course is not built yet.\n";
+  registerClasses(host.classes());
+  auto course = platform::Factory::makeOnStage<tiravo::Tiravo>(host.stage(), nullptr);
+  host.advanceBy(kSeconds * 1000);
+  std::cout << "tiravo: the course ran headless for " << kSeconds << " seconds at "
+            << host.stage().frameRate() << " frames per second.\n";
   return 0;
 }
 
@@ -143,8 +151,8 @@ int runInWindow(const platform::CourseRoot& root, const platform::DeviceSettings
     std::cerr << "tiravo: no display available (" << error << "); run with --headless\n";
     return 1;
   }
-  std::cout << "tiravo: the course is not built yet; the window shows the empty stage.\n"
-            << std::flush;
+  registerClasses(host->runtime().classes());
+  auto course = platform::Factory::makeOnStage<tiravo::Tiravo>(host->stage(), nullptr);
   host->run();
   return 0;
 }

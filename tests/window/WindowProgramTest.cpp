@@ -41,10 +41,12 @@ TEST(WindowProgram, WithoutADisplayItSaysSoInOneLineAndNamesTheHeadlessOption) {
   EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
 }
 
-TEST(WindowProgram, HeadlessItRunsAFrameAndSaysTheCourseIsNotBuiltYet) {
+TEST(WindowProgram, HeadlessItRunsTheCourseOnTheVirtualClock) {
   const auto run = runProgram(kNoDisplay, "--headless --touch-screen yes --keyboard no");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("the course is not built yet"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("tiravo: the course ran headless for 30 seconds"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("Library not loaded"), std::string::npos) << run.output;
 }
 
 TEST(WindowProgram, AWrongOptionIsRefusedWithTheUsage) {

@@ -12,6 +12,7 @@
 #include "vellin/library/LibraryManager.h"
 #include "vellin/utils/AppPropsManager.h"
 #include "vellin/utils/AudioManager.h"
+#include "vellin/utils/PageAudio.h"
 #include "vellin/utils/RefreshManager.h"
 
 namespace vellin {
@@ -158,21 +159,7 @@ void ExternalSWF::gotoPage(int toPage) {
 void ExternalSWF::setupForNewPage() {
   buttonBar->updateInternalNaviButtons(_currentPage > 1, _currentPage < _numPages);
   addChild(barObject().shared_from_this());
-  const auto audio = getProp(CommonProps::AUDIO);
-  if (!audio.isList())
-    return;
-  const auto& tracks = audio.asList();
-  const auto index = static_cast<std::size_t>(_currentPage - 1);
-  auto player = AudioManager::audioPlayer.lock();
-  if (index >= tracks.size() || !tracks[index].isText()) {
-    buttonBar->deactivateButtonWithID(ButtonBarButtons::AUDIOPLAYER);
-    if (player)
-      player->deactivate();
-    return;
-  }
-  if (player)
-    player->setSource(tracks[index].asText());
-  buttonBar->activateButtonWithID(ButtonBarButtons::AUDIOPLAYER);
+  PageAudio::follow(*this, *buttonBar);
 }
 
 void ExternalSWF::deactivate() {

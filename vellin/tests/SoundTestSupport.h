@@ -19,6 +19,30 @@
 
 namespace vellin::testing {
 
+// The bytes of a wav file of `ms` milliseconds of a steady level in the given rate and layout.
+inline std::string wavOf(const platform::AudioFormat& format, int ms) {
+  const auto frames = format.framesForMs(ms);
+  const auto dataBytes = static_cast<std::uint32_t>(frames * format.channels * 2);
+  std::string wav = "RIFF";
+  auto put = [&wav](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(36 + dataBytes, 4);
+  wav += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // integer samples
+  put(static_cast<std::uint32_t>(format.channels), 2);
+  put(static_cast<std::uint32_t>(format.rate), 4);
+  put(static_cast<std::uint32_t>(format.rate * format.channels * 2), 4);
+  put(static_cast<std::uint32_t>(format.channels * 2), 2);
+  put(16, 2);
+  wav += "data";
+  put(dataBytes, 4);
+  wav.append(dataBytes, '\x10');
+  return wav;
+}
+
 // A fresh install folder per test, with sound files the test writes, and a headless host
 // whose mixer plays on the virtual clock. The application sheet says the course runs installed
 // ("app:") and shows the third activity of unit 3.
@@ -46,27 +70,7 @@ class SoundFixture : public ::testing::Test {
   // A sound of `ms` milliseconds at the mixer's rate and layout, as a wav file whatever its
   // name says; its length tells which file was read.
   void writeSound(const std::string& relative, int ms) {
-    const auto& format = host_.mixer().format();
-    const auto frames = format.framesForMs(ms);
-    const auto dataBytes = static_cast<std::uint32_t>(frames * format.channels * 2);
-    std::string wav = "RIFF";
-    auto put = [&wav](std::uint32_t value, int bytes) {
-      for (int i = 0; i < bytes; ++i)
-        wav.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    put(36 + dataBytes, 4);
-    wav += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);  // integer samples
-    put(static_cast<std::uint32_t>(format.channels), 2);
-    put(static_cast<std::uint32_t>(format.rate), 4);
-    put(static_cast<std::uint32_t>(format.rate * format.channels * 2), 4);
-    put(static_cast<std::uint32_t>(format.channels * 2), 2);
-    put(16, 2);
-    wav += "data";
-    put(dataBytes, 4);
-    wav.append(dataBytes, '\x10');
-    write(relative, wav);
+    write(relative, wavOf(host_.mixer().format(), ms));
   }
   void write(const std::string& relative, const std::string& contents) {
     const auto path = root_ / relative;
