@@ -11,24 +11,7 @@
 namespace vellin {
 namespace {
 
-// The page-audio player as the manager sees it: it stops its page sound when asked to, and
-// counts the requests.
-class CountingPlayer final : public IAudioPlayer {
- public:
-  void activate() override {}
-  void deactivate() override {}
-  void destroy() override {}
-  void playAudio() override {}
-  void pauseAudio() override {}
-  void stopAudio() override {
-    ++stops;
-    AudioManager::stop("page.mp3");
-  }
-  void setSource(const std::string&) override {}
-  std::int32_t progress() const override { return 0; }
-
-  int stops = 0;
-};
+using testing::CountingPlayer;
 
 // Sounds of the shown activity and global ones, each of its own length, so a length tells
 // which file was read.

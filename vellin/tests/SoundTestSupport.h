@@ -13,11 +13,31 @@
 #include "platform/audio/Mixer.h"
 #include "platform/host/HeadlessHost.h"
 #include "vellin/consts/CommonProps.h"
+#include "vellin/interfaces/IAudioPlayer.h"
 #include "vellin/tests/EngineTestSheet.h"
 #include "vellin/utils/AppPropsManager.h"
 #include "vellin/utils/AudioManager.h"
 
 namespace vellin::testing {
+
+// The page-audio player as the sound manager sees it: it stops its page sound ("page.mp3") when
+// asked to, and counts the requests.
+class CountingPlayer final : public IAudioPlayer {
+ public:
+  void activate() override {}
+  void deactivate() override {}
+  void destroy() override {}
+  void playAudio() override {}
+  void pauseAudio() override {}
+  void stopAudio() override {
+    ++stops;
+    AudioManager::stop("page.mp3");
+  }
+  void setSource(const std::string&) override {}
+  std::int32_t progress() const override { return 0; }
+
+  int stops = 0;
+};
 
 // The bytes of a wav file of `ms` milliseconds of a steady level in the given rate and layout.
 inline std::string wavOf(const platform::AudioFormat& format, int ms) {
