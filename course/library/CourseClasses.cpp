@@ -1,6 +1,9 @@
 #include "course/library/CourseClasses.h"
 
 #include "course/containers/AudioDependentContainer.h"
+#include "course/containers/activities/interactivetrace/BoundIndicator.h"
+#include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
+#include "course/containers/activities/interactivetrace/TracePathContainer.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -20,31 +23,12 @@
 namespace tiravo {
 
 void registerCourseClasses(platform::ClassRegistry& registry) {
-  registry.registerClass<Library>(Library::staticClassInfo().fullName());
-  registry.registerClass<SWFProps>(SWFProps::staticClassInfo().fullName());
-  registry.registerClass<SWF>(SWF::staticClassInfo().fullName());
-  registry.registerClass<Border>(Border::staticClassInfo().fullName());
-  registry.registerClass<InteractiveAnimatingMC>(
-      InteractiveAnimatingMC::staticClassInfo().fullName());
-  registry.registerClass<GamesAnimation>(GamesAnimation::staticClassInfo().fullName());
-  registry.registerClass<TiravoAudioPlayer>(TiravoAudioPlayer::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerPlayButton>(
-      AudioPlayerPlayButton::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerStopButton>(
-      AudioPlayerStopButton::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerVolumeButton>(
-      AudioPlayerVolumeButton::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerProgressControl>(
-      AudioPlayerProgressControl::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerProgressBar>(
-      AudioPlayerProgressBar::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerHandle>(AudioPlayerHandle::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerVolumeControl>(
-      AudioPlayerVolumeControl::staticClassInfo().fullName());
-  registry.registerClass<AudioPlayerVolumeIndicator>(
-      AudioPlayerVolumeIndicator::staticClassInfo().fullName());
-  registry.registerClass<AudioDependentContainer>(
-      AudioDependentContainer::staticClassInfo().fullName());
+  registry.registerByOwnNames<
+      Library, SWFProps, SWF, Border, InteractiveAnimatingMC, GamesAnimation, TiravoAudioPlayer,
+      AudioPlayerPlayButton, AudioPlayerStopButton, AudioPlayerVolumeButton,
+      AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
+      AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
+      BoundIndicator, AudioDependentContainer>();
 }
 
 }  // namespace tiravo

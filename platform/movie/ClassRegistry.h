@@ -46,6 +46,11 @@ class ClassRegistry {
                         return Factory::make<T>();
                     });
   }
+  // Registers each class under its own full name (its ClassInfo's).
+  template <class... Classes>
+  void registerByOwnNames() {
+    (registerClass<Classes>(Classes::staticClassInfo().fullName()), ...);
+  }
   // A name is registered once: a second registration is a bug.
   void registerFactory(std::string fullName, ClassFactory factory);
 

@@ -1,13 +1,13 @@
 #include "vellin/library/EngineClasses.h"
 
 #include "vellin/display/components/Page.h"
+#include "vellin/display/components/buttons/ButtonWithSound.h"
 #include "vellin/library/Placeholder.h"
 
 namespace vellin {
 
 void registerEngineClasses(platform::ClassRegistry& registry) {
-  registry.registerClass<Placeholder>(Placeholder::staticClassInfo().fullName());
-  registry.registerClass<Page>(Page::staticClassInfo().fullName());
+  registry.registerByOwnNames<Placeholder, Page, ButtonWithSound>();
 }
 
 }  // namespace vellin

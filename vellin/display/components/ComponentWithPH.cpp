@@ -20,11 +20,12 @@ const PropertyTable& ComponentWithPH::staticPropertyTable() {
   return table;
 }
 
-void ComponentWithPH::setBounds(const platform::Rect& bounds) {
-  setX(bounds.x);
-  setY(bounds.y);
-  setWidth(bounds.width);
-  setHeight(bounds.height);
+void ComponentWithPH::fitToBounds(platform::DisplayObject& component,
+                                  const platform::Rect& bounds) {
+  component.setX(bounds.x);
+  component.setY(bounds.y);
+  component.setWidth(bounds.width);
+  component.setHeight(bounds.height);
 }
 
 void ComponentWithPH::initWithParams(const nlohmann::json& props) {

@@ -25,7 +25,9 @@ class ComponentWithPH : public platform::Classed<ComponentWithPH, toolkit::CoreM
   virtual const PropertyTable& propertyTable() const { return staticPropertyTable(); }
 
   // Moves to (x, y), then sets the width and then the height.
-  void setBounds(const platform::Rect& bounds) override;
+  void setBounds(const platform::Rect& bounds) override { fitToBounds(*this, bounds); }
+  // What setBounds does, for components that stand on another base.
+  static void fitToBounds(platform::DisplayObject& component, const platform::Rect& bounds);
   void initWithParams(const nlohmann::json& props) override;
   // Leaves the refresh list, then empties the clip.
   void destroy() override;
