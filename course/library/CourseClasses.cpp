@@ -5,6 +5,8 @@
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
 #include "course/containers/games/GamesAnimation.h"
+#include "course/containers/games/InfoButton.h"
+#include "course/containers/games/WellDone.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -29,6 +31,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<InfoButton, WellDone>();
 }
 
 }  // namespace tiravo
