@@ -6,6 +6,8 @@
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/containers/games/InfoButton.h"
+#include "course/containers/games/audiopelmanism/AudioCard.h"
+#include "course/containers/games/audiopelmanism/AudioPelmanism.h"
 #include "course/containers/games/WellDone.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -31,7 +33,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
-  registry.registerByOwnNames<InfoButton, WellDone>();
+  registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
 }
 
 }  // namespace tiravo

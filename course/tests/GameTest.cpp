@@ -12,6 +12,7 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/misc/Letter.h"
 #include "course/containers/games/misc/LettersGameRoundProps.h"
+#include "course/tests/GameTestSupport.h"
 #include "platform/display/Factory.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Timeline.h"
@@ -19,7 +20,6 @@
 #include "platform/movie/ClassRegistry.h"
 #include "toolkit/display/components/buttons/events/ButtonEvent.h"
 #include "vellin/display/components/buttons/SimpleButton.h"
-#include "vellin/tests/SoundTestSupport.h"
 #include "vellin/utils/AudioManager.h"
 
 namespace tiravo {
@@ -87,32 +87,11 @@ class TwoRoundGame : public platform::Classed<TwoRoundGame, Game> {
   std::shared_ptr<Piece> piece;
 };
 
-// A game at (400, 300) on the stage whose card is a 200 x 100 box centred on its origin with a
-// text field, and whose well-done screen is a 300 x 200 box centred likewise. Its piece lies
-// at (-350, 200) to (-250, 250) from the game's origin.
-class GameTest : public vellin::testing::SoundFixture {
+// A game at (400, 300) on the stage. Its piece lies at (-350, 200) to (-250, 250) from the
+// game's origin.
+class GameTest : public testing::GameFixture {
  protected:
-  GameTest() {
-    writeSound(std::string("assets/sounds/") + kMusic, 10000);
-    writeSound("assets/sounds/cheer.mp3", 2000);
-    vellin::AudioManager::audioPlayer = player_;
-    auto& classes = host().classes();
-    classes.registerByOwnNames<InfoButton, WellDone>();
-    classes.linkTimeline(
-        InfoButton::staticClassInfo().fullName(),
-        TimelineBuilder()
-            .frame()
-            .place(1, "face", [] { return platform::testing::box(-100, -50, 200, 100); })
-            .place(2, "field", [] { return Factory::make<platform::TextField>(); })
-            .build());
-    classes.linkTimeline(
-        WellDone::staticClassInfo().fullName(),
-        TimelineBuilder()
-            .frame()
-            .place(1, "face", [] { return platform::testing::box(-150, -100, 300, 200); })
-            .build());
-  }
-  ~GameTest() override { vellin::AudioManager::audioPlayer.reset(); }
+  GameTest() { writeSound(std::string("assets/sounds/") + kMusic, 10000); }
 
   std::shared_ptr<TwoRoundGame> placeGame(const nlohmann::json& props = nlohmann::json::object()) {
     auto game = Factory::make<TwoRoundGame>();
@@ -129,22 +108,11 @@ class GameTest : public vellin::testing::SoundFixture {
     host().settle();
     return game;
   }
-  void tap(platform::Point at) {
-    host().pointerDown(at);
-    host().pointerUp(at);
-    host().settle();
-  }
   void tapPiece() { tap({100, 525}); }
   void tapCardAway() {
     tap({400, 300});
     host().advanceBy(700);
   }
-  int playing() { return mixer().playingCount(); }
-  // When the earliest of the playing sounds will end, in mixed frames.
-  std::int64_t firstEnd() { return mixer().nextEndFrame().value_or(-1); }
-
-  std::shared_ptr<vellin::testing::CountingPlayer> player_ =
-      std::make_shared<vellin::testing::CountingPlayer>();
 };
 
 TEST_F(GameTest, TheCardShowsTheContentsTextOrTheGamesOwnWhenThereIsNone) {

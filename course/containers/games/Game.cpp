@@ -1,26 +1,12 @@
 #include "course/containers/games/Game.h"
 
-#include "platform/movie/ClassRegistry.h"
-#include "platform/runtime/Runtime.h"
+#include "course/containers/games/misc/GameScreens.h"
 #include "toolkit/display/components/buttons/events/ButtonEvent.h"
 #include "vellin/utils/AudioManager.h"
 
 namespace tiravo {
 
-namespace {
-
-constexpr const char* kCheer = "cheer.mp3";
-
-// A part of every game, made by its class name so that it comes with its library art.
-template <class Part>
-std::shared_ptr<Part> libraryPart() {
-  return std::dynamic_pointer_cast<Part>(
-      platform::Runtime::current().classes().make(Part::staticClassInfo().fullName()));
-}
-
-}  // namespace
-
-Game::Game() : wellDone(libraryPart<WellDone>()), infoButton(libraryPart<InfoButton>()) {
+Game::Game() : wellDone(GameScreens::makeWellDone()), infoButton(GameScreens::makeInfoButton()) {
   wellDone->addEventListener(toolkit::ButtonEvent::CLICKED,
                              platform::Listener::bind(this, &Game::wellDoneClicked));
 }
@@ -49,36 +35,20 @@ void Game::labelInfo(const std::string& defaultText) {
 }
 
 void Game::showInfo() {
-  if (!infoButton)
-    return;
-  infoButton->setX(0);
-  infoButton->setY(0);
-  addChild(infoButton);
-  infoButton->activate();
-  infoButton->addEventListener(platform::Event::COMPLETE,
-                               platform::Listener::bind(this, &Game::hideInfo));
+  GameScreens::showInfo(*this, infoButton, platform::Listener::bind(this, &Game::hideInfo));
 }
 
 void Game::hideInfo(platform::Event&) {
-  if (auto card = std::move(infoButton)) {
-    removeChild(*card);
-    card->destroy();
-  }
+  GameScreens::removeInfo(*this, infoButton);
   initGame();
 }
 
 void Game::initGame() {
-  vellin::AudioManager::loadSound(backgroundMusic, /*supressSounds=*/false, /*autoPlay=*/true,
-                                  /*isGlobal=*/true, /*belongsToPlayer=*/false, {},
-                                  /*isBackground=*/true);
+  GameScreens::startMusic(backgroundMusic);
 }
 
 void Game::finalizeGame() {
-  wellDone->setX(0);
-  wellDone->setY(0);
-  addChild(wellDone);
-  vellin::AudioManager::loadSound(kCheer, /*supressSounds=*/true, /*autoPlay=*/true,
-                                  /*isGlobal=*/true);
+  GameScreens::showWellDone(*this, wellDone);
 }
 
 void Game::wellDoneClicked(platform::Event&) {
