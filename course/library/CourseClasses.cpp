@@ -4,7 +4,12 @@
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/song/AnimatingSongMC.h"
+#include "course/containers/activities/song/MusicBox.h"
+#include "course/containers/activities/song/Song.h"
 #include "course/containers/games/GamesAnimation.h"
+#include "course/containers/picturedictionary/DictionaryItem.h"
+#include "course/containers/picturedictionary/PictureDictionary.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -29,6 +34,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<Song, MusicBox, AnimatingSongMC, PictureDictionary, DictionaryItem>();
 }
 
 }  // namespace tiravo
