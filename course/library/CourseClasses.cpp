@@ -4,11 +4,16 @@
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/song/AnimatingSongMC.h"
+#include "course/containers/activities/song/MusicBox.h"
+#include "course/containers/activities/song/Song.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/containers/games/InfoButton.h"
+#include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
-#include "course/containers/games/WellDone.h"
+#include "course/containers/picturedictionary/DictionaryItem.h"
+#include "course/containers/picturedictionary/PictureDictionary.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -34,6 +39,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
+  registry.registerByOwnNames<Song, MusicBox, AnimatingSongMC, PictureDictionary, DictionaryItem>();
 }
 
 }  // namespace tiravo

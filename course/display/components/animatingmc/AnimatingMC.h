@@ -78,6 +78,8 @@ class AnimatingMC : public platform::Classed<AnimatingMC, vellin::ControllerWith
   virtual void clearFrameScripts();
   // Starts a one-shot timer that joins the pending delayed actions.
   void startDelayedAction(int ms, platform::Callback<void()> action);
+  // Cancels every pending delayed action.
+  void cancelDelayedActions();
 
   std::shared_ptr<platform::Clip> mc;
   std::shared_ptr<toolkit::IAnimationBehaviour> animation;
@@ -88,7 +90,6 @@ class AnimatingMC : public platform::Classed<AnimatingMC, vellin::ControllerWith
 
  private:
   void takeOverAndPlay(bool loop);
-  void cancelDelayedActions();
 };
 
 }  // namespace tiravo
