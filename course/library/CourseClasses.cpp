@@ -5,6 +5,24 @@
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
 #include "course/containers/games/GamesAnimation.h"
+#include "course/containers/menus/activitybook/ActivityBookMenu.h"
+#include "course/containers/menus/activitybook/ActivityMenuButton.h"
+#include "course/containers/menus/dictionary/DictionaryMenu.h"
+#include "course/containers/menus/dictionary/DictionaryMenuButton.h"
+#include "course/containers/menus/home/HomeMenu.h"
+#include "course/containers/menus/home/HomeMenuActivity.h"
+#include "course/containers/menus/home/HomeNaviButton.h"
+#include "course/containers/menus/home/HomeUnitButton.h"
+#include "course/containers/menus/lesson/LessonMenu.h"
+#include "course/containers/menus/lesson/LessonNaviButton.h"
+#include "course/containers/menus/letswrite/LetsWriteMenu.h"
+#include "course/containers/menus/letswrite/LetsWriteMenuButton.h"
+#include "course/containers/menus/review/ReviewMenu.h"
+#include "course/containers/menus/song/SongMenuButton.h"
+#include "course/containers/menus/song/SongsMenu.h"
+#include "course/containers/menus/storytime/StorytimeMenu.h"
+#include "course/containers/menus/unit/UnitMenu.h"
+#include "course/containers/menus/unit/UnitNaviButton.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -29,6 +47,11 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry
+      .registerByOwnNames<HomeMenu, HomeMenuActivity, HomeNaviButton, HomeUnitButton, LessonMenu,
+                          LessonNaviButton, LetsWriteMenu, LetsWriteMenuButton, DictionaryMenu,
+                          DictionaryMenuButton, ActivityBookMenu, ActivityMenuButton, SongsMenu,
+                          SongMenuButton, ReviewMenu, StorytimeMenu, UnitMenu, UnitNaviButton>();
 }
 
 }  // namespace tiravo
