@@ -12,6 +12,24 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/menus/activitybook/ActivityBookMenu.h"
+#include "course/containers/menus/activitybook/ActivityMenuButton.h"
+#include "course/containers/menus/dictionary/DictionaryMenu.h"
+#include "course/containers/menus/dictionary/DictionaryMenuButton.h"
+#include "course/containers/menus/home/HomeMenu.h"
+#include "course/containers/menus/home/HomeMenuActivity.h"
+#include "course/containers/menus/home/HomeNaviButton.h"
+#include "course/containers/menus/home/HomeUnitButton.h"
+#include "course/containers/menus/lesson/LessonMenu.h"
+#include "course/containers/menus/lesson/LessonNaviButton.h"
+#include "course/containers/menus/letswrite/LetsWriteMenu.h"
+#include "course/containers/menus/letswrite/LetsWriteMenuButton.h"
+#include "course/containers/menus/review/ReviewMenu.h"
+#include "course/containers/menus/song/SongMenuButton.h"
+#include "course/containers/menus/song/SongsMenu.h"
+#include "course/containers/menus/storytime/StorytimeMenu.h"
+#include "course/containers/menus/unit/UnitMenu.h"
+#include "course/containers/menus/unit/UnitNaviButton.h"
 #include "course/containers/picturedictionary/DictionaryItem.h"
 #include "course/containers/picturedictionary/PictureDictionary.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
@@ -40,6 +58,11 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
   registry.registerByOwnNames<Song, MusicBox, AnimatingSongMC, PictureDictionary, DictionaryItem>();
+  registry
+      .registerByOwnNames<HomeMenu, HomeMenuActivity, HomeNaviButton, HomeUnitButton, LessonMenu,
+                          LessonNaviButton, LetsWriteMenu, LetsWriteMenuButton, DictionaryMenu,
+                          DictionaryMenuButton, ActivityBookMenu, ActivityMenuButton, SongsMenu,
+                          SongMenuButton, ReviewMenu, StorytimeMenu, UnitMenu, UnitNaviButton>();
 }
 
 }  // namespace tiravo
