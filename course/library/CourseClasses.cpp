@@ -16,6 +16,8 @@
 #include "course/display/audioplayer/TiravoAudioPlayer.h"
 #include "course/display/components/animatingmc/InteractiveAnimatingMC.h"
 #include "course/display/components/misc/Border.h"
+#include "course/display/screens/TiravoQuitScreen.h"
+#include "course/display/titlebar/TiravoTitlebar.h"
 #include "course/library/Library.h"
 #include "course/props/SWFProps.h"
 #include "course/swf/SWF.h"
@@ -29,6 +31,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<TiravoTitlebar, TiravoQuitScreen>();
 }
 
 }  // namespace tiravo
