@@ -43,6 +43,8 @@
 #include "course/display/audioplayer/TiravoAudioPlayer.h"
 #include "course/display/components/animatingmc/InteractiveAnimatingMC.h"
 #include "course/display/components/misc/Border.h"
+#include "course/display/screens/TiravoQuitScreen.h"
+#include "course/display/titlebar/TiravoTitlebar.h"
 #include "course/library/Library.h"
 #include "course/props/SWFProps.h"
 #include "course/swf/SWF.h"
@@ -63,6 +65,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                           LessonNaviButton, LetsWriteMenu, LetsWriteMenuButton, DictionaryMenu,
                           DictionaryMenuButton, ActivityBookMenu, ActivityMenuButton, SongsMenu,
                           SongMenuButton, ReviewMenu, StorytimeMenu, UnitMenu, UnitNaviButton>();
+  registry.registerByOwnNames<TiravoTitlebar, TiravoQuitScreen>();
 }
 
 }  // namespace tiravo

@@ -9,8 +9,11 @@
 
 #include "course/containers/TiravoMasterContainer.h"
 #include "course/display/components/misc/Border.h"
+#include "course/display/titlebar/TiravoTitlebar.h"
 #include "course/library/CourseClasses.h"
 #include "course/swf/SWF.h"
+#include "course/tests/CourseMovieTestSupport.h"
+#include "course/tests/TitlebarTestSupport.h"
 #include "platform/display/Factory.h"
 #include "platform/display/Stage.h"
 #include "platform/files/tests/CourseFolderTest.h"
@@ -28,23 +31,13 @@ using vellin::ButtonBarButtons;
 using vellin::testing::journal;
 using vellin::testing::TestButtonBar;
 
-// The library: the catalogue and a border drawing; the bar and the title bar are the engine
-// tests' own, under the catalogue's names.
+// The library: the catalogue and a border drawing; the bar is the engine tests' own, under the
+// catalogue's name, and the title bar has the tests' drawing.
 constexpr const char* kLibraryMovie = R"({"version": 1, "root": "Catalogue", "symbols": {
   "Catalogue": {"class": "vendel.tiravo.library.Library", "frames": [{}]},
   "Border": {"class": "vendel.tiravo.display.components.misc.Border", "frames": [{"place": [
     {"depth": 1, "shape": [{"line": {"thickness": 4, "color": "#FFA621"}},
                            {"path": "M 0 0 L 1024 0 L 1024 768 L 0 768 L 0 0"}]}]}]}}})";
-
-// A content movie of the course's own classes with `pages` pages and the given props calls.
-std::string courseMovie(int pages, const std::string& propsCalls = "") {
-  auto movie = vellin::testing::contentMovie(pages, propsCalls);
-  for (auto [from, to] : {std::pair{"test.SWF", "vendel.tiravo.swf.SWF"},
-                          std::pair{"test.MovieProps", "vendel.tiravo.props.SWFProps"}}) {
-    movie.replace(movie.find(from), std::string_view(from).size(), to);
-  }
-  return movie;
-}
 
 // The installed course in small: the library, a home movie and, with `withVideo`, the intro
 // video; the course application is made on the stage of a headless host.
@@ -56,7 +49,7 @@ class TiravoTest : public platform::CourseFolderTest {
     auto& classes = host_->classes();
     vellin::registerEngineClasses(classes);
     registerCourseClasses(classes);
-    classes.registerClass<vellin::testing::TestTitlebar>(Library::TITLEBAR);
+    testing::linkTitlebarArt(classes);
     classes.registerClass<TestButtonBar>(Library::BUTTONBAR);
     classes.linkTimeline(Library::BUTTONBAR, TestButtonBar::art());
     write("course/library.movie", kLibraryMovie);
@@ -108,7 +101,7 @@ TEST_F(TiravoTest, TheIntroPlaysHiddenTheApplicationThenTheHomeMovieOpensWithBor
   const auto count = home->numChildren();
   ASSERT_GE(count, 2);
   EXPECT_TRUE(std::dynamic_pointer_cast<Border>(home->childAt(count - 2)));
-  EXPECT_TRUE(std::dynamic_pointer_cast<vellin::testing::TestTitlebar>(home->childAt(count - 1)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<TiravoTitlebar>(home->childAt(count - 1)));
   // Inside the application, the movie's own copy of the course sheet never takes effect.
   EXPECT_EQ(vellin::AppPropsManager::getProp(vellin::CommonProps::MAIN).asObject(), course_);
 }

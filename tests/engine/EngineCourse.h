@@ -6,6 +6,7 @@
 #include "course/library/CourseClasses.h"
 #include "course/library/Library.h"
 #include "course/props/TiravoProps1a.h"
+#include "course/tests/TitlebarTestSupport.h"
 #include "platform/movie/ClassRegistry.h"
 #include "vellin/consts/CommonProps.h"
 #include "vellin/library/EngineClasses.h"
@@ -13,8 +14,9 @@
 #include "vellin/utils/AppPropsManager.h"
 
 // The installed course in small, as the end-to-end test and the movie-change benchmark write
-// it: the engine's and the course's classes, the engine tests' movie classes, bar and title
-// bar, the course's application sheet, and the files of the install tree.
+// it: the engine's and the course's classes, the engine tests' movie classes and bar, the test
+// drawing of the course's title bar, the course's application sheet, and the files of the
+// install tree.
 namespace vellin::engine {
 
 inline constexpr const char* kHome = "externalSWF/root.movie";
@@ -49,14 +51,15 @@ inline std::string activityMovie(int placeholders) {
 }
 
 // Registers what the course's movies and library name: the engine's and the course's classes,
-// then the test movie classes, with the test bar and title bar under the catalogue's names.
+// then the test movie classes, with the test bar under the catalogue's name and the tests'
+// drawing for the course's title bar.
 inline void registerClasses(platform::ClassRegistry& classes) {
   registerEngineClasses(classes);
   tiravo::registerCourseClasses(classes);
   classes.registerClass<testing::Widget>(testing::kWidget);
   classes.registerClass<testing::MovieProps>("test.MovieProps");
   classes.registerClass<testing::TestSWF>("test.SWF");
-  classes.registerClass<testing::TestTitlebar>(tiravo::Library::TITLEBAR);
+  tiravo::testing::linkTitlebarArt(classes);
   classes.registerClass<testing::TestButtonBar>(tiravo::Library::BUTTONBAR);
   classes.linkTimeline(tiravo::Library::BUTTONBAR, testing::TestButtonBar::art());
 }

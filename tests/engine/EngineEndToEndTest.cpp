@@ -108,18 +108,21 @@ class EngineEndToEndTest : public testing::SoundFixture {
 };
 
 // The tree of the master container showing the movie at `path` on `page` of `pages`, with the
-// bar's buttons in view as identifiers ("0 1 2"); an activity holds a widget on every page.
+// bar's buttons in view as identifiers ("0 1 2"); an activity holds a widget on every page. The
+// title bar is empty on the home movie and shows the unit on two lines elsewhere.
 std::string showing(const std::string& path, int page, int pages, const std::string& buttons) {
   const bool isActivity = path.find("Activity") != std::string::npos;
+  const bool isHome = path == kHome;
   return "vellin.containers.MasterContainer 1/1\n"
          "  test.SWF " +
          path + " " + std::to_string(page + 1) + "/" + std::to_string(pages + 1) +
          "\n"
          "    vellin.display.components.Page \"page" +
          std::to_string(page) + "\" 1/1\n" + (isActivity ? "      test.Widget 1/1\n" : "") +
-         "    test.Titlebar 1/1\n"
-         "  test.ButtonBar 1/1 showing" +
-         (buttons.empty() ? "" : " " + buttons) + "\n";
+         "    vendel.tiravo.display.titlebar.TiravoTitlebar " + (isHome ? "1/4" : "2/4") +
+         "\n      vellin.display.titlebar.QuitButton 1/3\n" +
+         (isHome ? "" : "      platform.TextField\n      platform.TextField\n") +
+         "  test.ButtonBar 1/1 showing" + (buttons.empty() ? "" : " " + buttons) + "\n";
 }
 
 TEST_F(EngineEndToEndTest, NavigationWalksTheTreeThroughTheContainerAndTheBar) {
