@@ -2,8 +2,16 @@
 
 #include "course/containers/AudioDependentContainer.h"
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
+#include "course/containers/activities/interactivetrace/TraceObject.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
+#include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
+#include "course/containers/activities/listenpointrepeat/ListenPointRepeat.h"
+#include "course/containers/activities/tracing/AnimatingTrace.h"
+#include "course/containers/activities/tracing/LettersTraceController.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -29,6 +37,9 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<AnimatingTrace, LettersTraceController, ListenPointRepeat,
+                              AnimatingLetter, AnimatingImage, AnimatingLabel, TraceObject,
+                              TraceObjectsController>();
 }
 
 }  // namespace tiravo
