@@ -2,11 +2,19 @@
 
 #include "course/containers/AudioDependentContainer.h"
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
+#include "course/containers/activities/interactivetrace/TraceObject.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
+#include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
+#include "course/containers/activities/listenpointrepeat/ListenPointRepeat.h"
 #include "course/containers/activities/song/AnimatingSongMC.h"
 #include "course/containers/activities/song/MusicBox.h"
 #include "course/containers/activities/song/Song.h"
+#include "course/containers/activities/tracing/AnimatingTrace.h"
+#include "course/containers/activities/tracing/LettersTraceController.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/WellDone.h"
@@ -66,6 +74,9 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                           DictionaryMenuButton, ActivityBookMenu, ActivityMenuButton, SongsMenu,
                           SongMenuButton, ReviewMenu, StorytimeMenu, UnitMenu, UnitNaviButton>();
   registry.registerByOwnNames<TiravoTitlebar, TiravoQuitScreen>();
+  registry.registerByOwnNames<AnimatingTrace, LettersTraceController, ListenPointRepeat,
+                              AnimatingLetter, AnimatingImage, AnimatingLabel, TraceObject,
+                              TraceObjectsController>();
 }
 
 }  // namespace tiravo
