@@ -39,7 +39,10 @@ class RequestValidatorTest : public ::testing::Test {
   RequestReport validate(json symbols) {
     symbols["Main"] = {
         {"frames", json::array({{{"place", json::array({{{"depth", 1}, {"symbol", "Top"}}})}}})}};
-    auto file = std::filesystem::path(::testing::TempDir()) / "validated.movie";
+    // One file per test, as the tests may run side by side.
+    auto file =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".movie");
     std::ofstream(file) << json{{"version", 1}, {"root", "Main"}, {"symbols", symbols}}.dump();
     return RequestValidator::validateFile(file.string());
   }
