@@ -10,7 +10,7 @@ packages=(
   libsndfile1-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   nlohmann-json3-dev libsimdjson-dev
-  ffmpeg
+  ffmpeg espeak-ng lame
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

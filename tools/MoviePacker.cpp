@@ -12,10 +12,7 @@ namespace tools {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
-
-// The JSON in `file`, or the fault in `error`.
-json readJson(const fs::path& file, std::string& error) {
+json MoviePacker::readJson(const fs::path& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be read";
@@ -29,7 +26,15 @@ json readJson(const fs::path& file, std::string& error) {
   }
 }
 
-}  // namespace
+std::string MoviePacker::write(const json& movie, const fs::path& output) {
+  std::error_code made;
+  fs::create_directories(output.parent_path(), made);
+  std::ofstream out(output, std::ios::binary | std::ios::trunc);
+  out << movie.dump(1) << "\n";
+  if (!out)
+    return output.string() + ": cannot be written";
+  return {};
+}
 
 std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
   std::string error;
@@ -67,11 +72,7 @@ std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
     if (copied)
       return entry.path().string() + ": cannot be copied: " + copied.message();
   }
-  std::ofstream out(output, std::ios::binary | std::ios::trunc);
-  out << movie.dump(1) << "\n";
-  if (!out)
-    return output.string() + ": cannot be written";
-  return {};
+  return write(movie, output);
 }
 
 }  // namespace tools

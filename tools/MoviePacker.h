@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace tools {
 
 // Writes a movie file from its sources in the content folder:
@@ -15,6 +17,11 @@ class MoviePacker {
   // Writes `output` (making its folder); returns the first fault, naming its file, or "".
   static std::string pack(const std::filesystem::path& sources,
                           const std::filesystem::path& output);
+
+  // The JSON in `file`, or null with the fault, naming the file, in `error`.
+  static nlohmann::json readJson(const std::filesystem::path& file, std::string& error);
+  // Writes the document to `output`, making its folder; returns the fault, or "".
+  static std::string write(const nlohmann::json& movie, const std::filesystem::path& output);
 };
 
 }  // namespace tools

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace tools {
+
+// Turns the compact source of a content movie into a movie document (docs/movie-format.md).
+//
+// The content folder holds `externalSWF/<movie folder>/movie.json`, one per movie, the home
+// movie at the top; `templates/NAME.json`, movie sources shared by several movies, whose
+// strings "${KEY}" a movie fills in with `{"template": NAME, "with": {KEY: value}}`; and
+// `letters/letters.json`, the strokes of every letter form in writing order, from which the
+// writing animations and the traced letters are drawn.
+//
+// A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
+// {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
+// display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
+//   {"ph": NAME, "kind": CONSTANT, "props"?, "children"?: [items], "w", "h"}  a request; the
+//       flags come from the constant; a plain request's symbol is a box of w by h (a marker's
+//       centred on its position)
+//   {"use": NAME}                           an instance of a symbol of "symbols"
+//   {"text": ..., "size", "color", "width", "height", "align", "bold", "font"?}
+//   {"emoji": "🐜", "size"}                  a picture in the colour emoji font
+//   {"rect": [w, h], "fill", "line"?, "radius"?}, {"circle": r, "fill", "line"?}
+//   {"shape": [drawing elements]}
+//   {"writing": LETTER}                     the letter's writing animation clip
+//   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
+// Symbols made from different items with one name are told apart by a suffix ("_2").
+class ContentSource {
+ public:
+  explicit ContentSource(std::filesystem::path contentFolder);
+
+  // The movie document of the movie in `movieFolder` (relative to externalSWF). Throws
+  // std::runtime_error naming the source file and the fault.
+  nlohmann::json movie(const std::filesystem::path& movieFolder) const;
+
+  // The movie folders below externalSWF that hold a source, sorted; "" is the home movie.
+  std::vector<std::filesystem::path> movieFolders() const;
+
+ private:
+  std::filesystem::path content_;
+  nlohmann::json letters_;
+};
+
+}  // namespace tools
