@@ -9,7 +9,8 @@
 
 #include "course/containers/TiravoMasterContainer.h"
 #include "course/display/components/misc/Border.h"
-#include "course/library/CourseClasses.h"
+#include "course/library/Library.h"
+#include "course/props/SWFProps.h"
 #include "course/swf/SWF.h"
 #include "platform/display/Factory.h"
 #include "platform/display/Stage.h"
@@ -55,7 +56,8 @@ class TiravoTest : public platform::CourseFolderTest {
     host_.emplace(root_);
     auto& classes = host_->classes();
     vellin::registerEngineClasses(classes);
-    registerCourseClasses(classes);
+    // The course's classes that these movies name; the bar and the title bar are stand-ins.
+    classes.registerByOwnNames<Library, SWFProps, SWF, Border>();
     classes.registerClass<vellin::testing::TestTitlebar>(Library::TITLEBAR);
     classes.registerClass<TestButtonBar>(Library::BUTTONBAR);
     classes.linkTimeline(Library::BUTTONBAR, TestButtonBar::art());

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "course/library/CourseClasses.h"
 #include "course/library/Library.h"
 #include "course/props/TiravoProps1a.h"
 #include "platform/movie/ClassRegistry.h"
@@ -48,11 +47,12 @@ inline std::string activityMovie(int placeholders) {
                                                "props": {"label": "w"}}]}]})");
 }
 
-// Registers what the course's movies and library name: the engine's and the course's classes,
-// then the test movie classes, with the test bar and title bar under the catalogue's names.
+// Registers what the course's movies and library name: the engine's classes and the course's
+// catalogue, then the test movie classes, with the test bar and title bar under the
+// catalogue's names (where the course's own would otherwise be).
 inline void registerClasses(platform::ClassRegistry& classes) {
   registerEngineClasses(classes);
-  tiravo::registerCourseClasses(classes);
+  classes.registerByOwnNames<tiravo::Library>();
   classes.registerClass<testing::Widget>(testing::kWidget);
   classes.registerClass<testing::MovieProps>("test.MovieProps");
   classes.registerClass<testing::TestSWF>("test.SWF");
