@@ -49,7 +49,14 @@
 #include "course/display/audioplayer/AudioPlayerVolumeControl.h"
 #include "course/display/audioplayer/AudioPlayerVolumeIndicator.h"
 #include "course/display/audioplayer/TiravoAudioPlayer.h"
+#include "course/display/buttonbar/TiravoButtonBar.h"
+#include "course/display/buttonbar/buttons/ButtonBarNaviButton.h"
+#include "course/display/buttonbar/buttons/SubMenuButton.h"
+#include "course/display/buttonbar/buttons/TiravoButtonBarButton.h"
 #include "course/display/components/animatingmc/InteractiveAnimatingMC.h"
+#include "course/display/components/buttons/ReturnButton.h"
+#include "course/display/components/buttons/SolutionButton.h"
+#include "course/display/components/buttons/SoundButton.h"
 #include "course/display/components/misc/Border.h"
 #include "course/display/screens/TiravoQuitScreen.h"
 #include "course/display/titlebar/TiravoTitlebar.h"
@@ -77,6 +84,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
   registry.registerByOwnNames<AnimatingTrace, LettersTraceController, ListenPointRepeat,
                               AnimatingLetter, AnimatingImage, AnimatingLabel, TraceObject,
                               TraceObjectsController>();
+  registry.registerByOwnNames<TiravoButtonBar, TiravoButtonBarButton, SubMenuButton,
+                              ButtonBarNaviButton, SolutionButton, ReturnButton, SoundButton>();
 }
 
 }  // namespace tiravo

@@ -27,7 +27,7 @@ class Exercise : public platform::Classed<Exercise, vellin::ComponentWithPH> {
   }
 };
 
-// Stands for the course's button bar: a library component that no placeholder places.
+// A library component that no placeholder places, as the course's button bar is.
 class Bar : public platform::Classed<Bar, toolkit::CoreMC>, public vellin::ILibraryComponent {
  public:
   static const platform::ClassInfo& staticClassInfo() {
@@ -54,7 +54,7 @@ class LibraryTest : public platform::CourseFolderTest {
     host_->runtime().setClasses(&registry_);
     registerCourseClasses(registry_);
     registry_.registerClass<Exercise>(Library::TAP_TAP);
-    registry_.registerClass<Bar>(Library::BUTTONBAR);
+    registry_.registerByOwnNames<Bar>();
     registry_.registerClass<Drawing>(Library::KARAOKE_DOT);
     library_ = platform::Factory::make<Library>();
   }
@@ -97,7 +97,7 @@ TEST_F(LibraryTest, UniqueRequestsShareOneComponentWhichOrdinaryRequestsLeaveInP
   auto fresh = library_->objectRequest(Library::TAP_TAP, false);
   EXPECT_NE(fresh, kept);
   EXPECT_EQ(library_->objectRequest(Library::TAP_TAP, true), kept);
-  EXPECT_NE(library_->objectRequest(Library::BUTTONBAR, true), kept) << "kept by name";
+  EXPECT_NE(library_->objectRequest("test.Bar", true), kept) << "kept by name";
 }
 
 TEST_F(LibraryTest, AKindWithoutAClassFailsNamingItAndABuiltOneSucceeds) {
@@ -110,7 +110,7 @@ TEST_F(LibraryTest, AKindWithoutAClassFailsNamingItAndABuiltOneSucceeds) {
                  "No class named \"vendel.tiravo.containers.games.robotsgame.RobotsGame\" is "
                  "available");
   }
-  EXPECT_TRUE(std::dynamic_pointer_cast<Bar>(library_->objectRequest(Library::BUTTONBAR, false)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Bar>(library_->objectRequest("test.Bar", false)));
 }
 
 TEST_F(LibraryTest, AClassThatIsNoLibraryComponentFailsAndNothingIsKept) {
@@ -135,8 +135,7 @@ TEST_F(LibraryTest, TheLibraryFileHasTheCatalogueAsItsMainObject) {
       "library.movie", platform::Callback<void()>::function([&loaded] { loaded = true; }));
   host_->settle();
   ASSERT_TRUE(loaded);
-  EXPECT_TRUE(
-      std::dynamic_pointer_cast<Bar>(vellin::LibraryManager::getObject(Library::BUTTONBAR)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Bar>(vellin::LibraryManager::getObject("test.Bar")));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 
 #include "course/containers/TiravoMasterContainer.h"
 #include "course/display/components/misc/Border.h"
+#include "course/display/screens/TiravoQuitScreen.h"
 #include "course/display/titlebar/TiravoTitlebar.h"
-#include "course/library/CourseClasses.h"
+#include "course/library/Library.h"
+#include "course/props/SWFProps.h"
 #include "course/swf/SWF.h"
 #include "course/tests/CourseMovieTestSupport.h"
 #include "course/tests/TitlebarTestSupport.h"
@@ -48,7 +50,9 @@ class TiravoTest : public platform::CourseFolderTest {
     host_.emplace(root_);
     auto& classes = host_->classes();
     vellin::registerEngineClasses(classes);
-    registerCourseClasses(classes);
+    // The course's classes that these movies name, its title bar with the tests' drawing; the
+    // bar is a stand-in.
+    classes.registerByOwnNames<Library, SWFProps, SWF, Border, TiravoTitlebar, TiravoQuitScreen>();
     testing::linkTitlebarArt(classes);
     classes.registerClass<TestButtonBar>(Library::BUTTONBAR);
     classes.linkTimeline(Library::BUTTONBAR, TestButtonBar::art());

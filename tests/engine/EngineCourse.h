@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "course/library/CourseClasses.h"
+#include "course/display/screens/TiravoQuitScreen.h"
+#include "course/display/titlebar/TiravoTitlebar.h"
 #include "course/library/Library.h"
 #include "course/props/TiravoProps1a.h"
 #include "course/tests/TitlebarTestSupport.h"
@@ -50,12 +51,12 @@ inline std::string activityMovie(int placeholders) {
                                                "props": {"label": "w"}}]}]})");
 }
 
-// Registers what the course's movies and library name: the engine's and the course's classes,
-// then the test movie classes, with the test bar under the catalogue's name and the tests'
-// drawing for the course's title bar.
+// Registers what the course's movies and library name: the engine's classes, the course's
+// catalogue and title bar with the tests' drawing for it, then the test movie classes, with the
+// test bar under the catalogue's name.
 inline void registerClasses(platform::ClassRegistry& classes) {
   registerEngineClasses(classes);
-  tiravo::registerCourseClasses(classes);
+  classes.registerByOwnNames<tiravo::Library, tiravo::TiravoTitlebar, tiravo::TiravoQuitScreen>();
   classes.registerClass<testing::Widget>(testing::kWidget);
   classes.registerClass<testing::MovieProps>("test.MovieProps");
   classes.registerClass<testing::TestSWF>("test.SWF");

@@ -2,6 +2,7 @@
 
 #include "vellin/display/components/Page.h"
 #include "vellin/display/components/buttons/ButtonWithSound.h"
+#include "vellin/display/components/buttons/misc/ButtonIcon.h"
 #include "vellin/display/titlebar/QuitButton.h"
 #include "vellin/library/Placeholder.h"
 
@@ -10,6 +11,7 @@ namespace vellin {
 void registerEngineClasses(platform::ClassRegistry& registry) {
   registry.registerByOwnNames<Placeholder, Page, ButtonWithSound>();
   registry.registerByOwnNames<QuitButton>();
+  registry.registerByOwnNames<ButtonIcon>();
 }
 
 }  // namespace vellin
