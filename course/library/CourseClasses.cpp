@@ -4,6 +4,11 @@
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/karaoke/KaraokeController.h"
+#include "course/containers/activities/karaokesong/KaraokeDot.h"
+#include "course/containers/activities/karaokesong/KaraokeGuide.h"
+#include "course/containers/activities/karaokesong/KaraokeGuidesGroup.h"
+#include "course/containers/activities/karaokesong/KaraokeSongController.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -29,6 +34,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<KaraokeController, KaraokeSongController, KaraokeGuidesGroup,
+                              KaraokeGuide, KaraokeDot>();
 }
 
 }  // namespace tiravo
