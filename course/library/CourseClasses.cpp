@@ -6,6 +6,11 @@
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/activities/karaoke/KaraokeController.h"
+#include "course/containers/activities/karaokesong/KaraokeDot.h"
+#include "course/containers/activities/karaokesong/KaraokeGuide.h"
+#include "course/containers/activities/karaokesong/KaraokeGuidesGroup.h"
+#include "course/containers/activities/karaokesong/KaraokeSongController.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
@@ -86,6 +91,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               TraceObjectsController>();
   registry.registerByOwnNames<TiravoButtonBar, TiravoButtonBarButton, SubMenuButton,
                               ButtonBarNaviButton, SolutionButton, ReturnButton, SoundButton>();
+  registry.registerByOwnNames<KaraokeController, KaraokeSongController, KaraokeGuidesGroup,
+                              KaraokeGuide, KaraokeDot>();
 }
 
 }  // namespace tiravo

@@ -55,7 +55,7 @@ class LibraryTest : public platform::CourseFolderTest {
     registerCourseClasses(registry_);
     registry_.registerClass<Exercise>(Library::TAP_TAP);
     registry_.registerByOwnNames<Bar>();
-    registry_.registerClass<Drawing>(Library::KARAOKE_DOT);
+    registry_.registerClass<Drawing>("test.Drawing");
     library_ = platform::Factory::make<Library>();
   }
 
@@ -116,12 +116,10 @@ TEST_F(LibraryTest, AKindWithoutAClassFailsNamingItAndABuiltOneSucceeds) {
 TEST_F(LibraryTest, AClassThatIsNoLibraryComponentFailsAndNothingIsKept) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
-      library_->objectRequest(Library::KARAOKE_DOT, true);
+      library_->objectRequest("test.Drawing", true);
       FAIL() << "a drawing was handed out as a component";
     } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(),
-                   "The class \"vendel.tiravo.containers.activities.karaokesong.KaraokeDot\" is "
-                   "no library component");
+      EXPECT_STREQ(error.what(), "The class \"test.Drawing\" is no library component");
     }
   }
 }
