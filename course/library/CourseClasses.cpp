@@ -18,6 +18,10 @@
 #include "course/containers/activities/song/AnimatingSongMC.h"
 #include "course/containers/activities/song/MusicBox.h"
 #include "course/containers/activities/song/Song.h"
+#include "course/containers/activities/story/ImageWithSound.h"
+#include "course/containers/activities/story/StoryBubble.h"
+#include "course/containers/activities/story/StoryController.h"
+#include "course/containers/activities/story/StoryPart.h"
 #include "course/containers/activities/tracing/AnimatingTrace.h"
 #include "course/containers/activities/tracing/LettersTraceController.h"
 #include "course/containers/games/GamesAnimation.h"
@@ -93,6 +97,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               ButtonBarNaviButton, SolutionButton, ReturnButton, SoundButton>();
   registry.registerByOwnNames<KaraokeController, KaraokeSongController, KaraokeGuidesGroup,
                               KaraokeGuide, KaraokeDot>();
+  registry.registerByOwnNames<StoryController, StoryPart, StoryBubble, ImageWithSound>();
 }
 
 }  // namespace tiravo
