@@ -4,6 +4,13 @@
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/exercises/multiplechoice/MChoice.h"
+#include "course/containers/exercises/multiplechoice/MChoiceExercise.h"
+#include "course/containers/exercises/multiplechoice/MChoiceSentence.h"
+#include "course/containers/exercises/tap/TapAnswer.h"
+#include "course/containers/exercises/tap/TapAnswerWithSound.h"
+#include "course/containers/exercises/tap/TapSlot.h"
+#include "course/containers/exercises/tap/TapTap.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -29,6 +36,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerProgressControl, AudioPlayerProgressBar, AudioPlayerHandle,
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
+  registry.registerByOwnNames<MChoice, MChoiceSentence, MChoiceExercise, TapAnswer,
+                              TapAnswerWithSound, TapSlot, TapTap>();
 }
 
 }  // namespace tiravo
