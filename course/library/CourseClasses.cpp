@@ -4,6 +4,14 @@
 #include "course/containers/activities/interactivetrace/BoundIndicator.h"
 #include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TracePathContainer.h"
+#include "course/containers/exercises/color/ColorButton.h"
+#include "course/containers/exercises/color/ColorButtonWithContent.h"
+#include "course/containers/exercises/color/ColorExercise.h"
+#include "course/containers/exercises/color/ColorExerciseWithID.h"
+#include "course/containers/exercises/color/ColorExerciseWithSolution.h"
+#include "course/containers/exercises/color/ColorPalette.h"
+#include "course/containers/exercises/color/ColorableObject.h"
+#include "course/containers/exercises/color/ColorableObjectWithID.h"
 #include "course/containers/exercises/multiplechoice/MChoice.h"
 #include "course/containers/exercises/multiplechoice/MChoiceExercise.h"
 #include "course/containers/exercises/multiplechoice/MChoiceSentence.h"
@@ -37,7 +45,9 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<MChoice, MChoiceSentence, MChoiceExercise, TapAnswer,
-                              TapAnswerWithSound, TapSlot, TapTap>();
+                              TapAnswerWithSound, TapSlot, TapTap, ColorPalette, ColorButton,
+                              ColorButtonWithContent, ColorableObject, ColorableObjectWithID,
+                              ColorExercise, ColorExerciseWithSolution, ColorExerciseWithID>();
 }
 
 }  // namespace tiravo

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "course/containers/exercises/color/ColorButton.h"
+#include "course/containers/exercises/color/ColorButtonWithContent.h"
+#include "course/containers/exercises/color/ColorExercise.h"
+#include "course/containers/exercises/color/ColorExerciseWithID.h"
+#include "course/containers/exercises/color/ColorExerciseWithSolution.h"
+#include "course/containers/exercises/color/ColorPalette.h"
+#include "course/containers/exercises/color/ColorableObject.h"
+#include "course/containers/exercises/color/ColorableObjectWithID.h"
 #include "course/containers/exercises/multiplechoice/MChoice.h"
 #include "course/containers/exercises/multiplechoice/MChoiceExercise.h"
 #include "course/containers/exercises/multiplechoice/MChoiceSentence.h"
@@ -100,9 +108,19 @@ class ExerciseTest : public vellin::testing::LibraryTest {
 
   void SetUp() override {
     LibraryTest::SetUp();
-    registry_.registerByOwnNames<MChoice, MChoiceSentence, MChoiceExercise, TapAnswer,
-                                 TapAnswerWithSound, TapSlot, TapTap, TickButton>();
+    registry_.registerByOwnNames<
+        MChoice, MChoiceSentence, MChoiceExercise, TapAnswer, TapAnswerWithSound, TapSlot, TapTap,
+        ColorPalette, ColorButton, ColorButtonWithContent, ColorableObject, ColorableObjectWithID,
+        ColorExercise, ColorExerciseWithSolution, ColorExerciseWithID, TickButton>();
     registry_.linkTimeline(Library::SOLUTION_BUTTON, vellin::testing::buttonArt());
+    // A swatch per colour, 60 by 60.
+    registry_.linkTimeline(
+        Library::COLOR_BUTTON,
+        platform::TimelineBuilder()
+            .frame()
+            .place(1, "swatch", [] { return platform::testing::box(0, 0, 60, 60); })
+            .repeatFrame(5)
+            .build());
     vellin::AppPropsManager::setProp(vellin::CommonProps::PATH_TO_ROOT, "app:");
     vellin::AppPropsManager::setProp(vellin::CommonProps::CURRENT_SWF_PATH,
                                      "externalSWF/{Unit 3}/Activity 3/root.movie");

@@ -142,8 +142,14 @@ void TiravoExercise::playCompletionSound() {
   vellin::AudioManager::loadSound(_soundOnComplete, true, true, false, false, correctAfterwards());
 }
 
-void TiravoExercise::playSoundThenCorrect(const std::string& sound) {
-  vellin::AudioManager::loadSound(sound, true, true, false, false, correctAfterwards());
+void TiravoExercise::playAnswerSound(bool solvedNow, bool isCorrect, const std::string& itemSound) {
+  if (solvedNow && !_soundOnComplete.empty()) {
+    playCompletionSound();
+  } else if (isCorrect && !itemSound.empty()) {
+    vellin::AudioManager::loadSound(itemSound, true, true, false, false, correctAfterwards());
+  } else {
+    playSound(isCorrect);
+  }
 }
 
 void TiravoExercise::refresh() {

@@ -59,8 +59,10 @@ class TiravoExercise : public platform::Classed<TiravoExercise, vellin::Controll
   void playSound(bool isCorrect = true);
   // The completion sound, then "correct.mp3" if it ends by itself.
   void playCompletionSound();
-  // The item's own sound, then "correct.mp3" if it ends by itself.
-  void playSoundThenCorrect(const std::string& sound);
+  // The sound of a learner's answer: the completion sound when the answer solved the exercise
+  // and there is one; otherwise, for a right answer with a sound of its item, that sound and
+  // then "correct.mp3" if it ends by itself; otherwise the feedback sound.
+  void playAnswerSound(bool solvedNow, bool isCorrect, const std::string& itemSound);
 
   std::shared_ptr<toolkit::CoreButton> solutionButton;
   std::vector<std::shared_ptr<ISolvable>> solvables;

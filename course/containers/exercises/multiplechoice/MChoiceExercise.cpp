@@ -29,14 +29,7 @@ void MChoiceExercise::initWithComponents() {
 bool MChoiceExercise::solvableUpdated(ISolvable& solvable) {
   const bool solved = TiravoExercise::solvableUpdated(solvable);
   const auto& item = dynamic_cast<const MChoiceSentence&>(solvable);
-  const auto sound = item.selectedChoiceSound();
-  if (solved && !_soundOnComplete.empty()) {
-    playCompletionSound();
-  } else if (item.selectedChoiceIsCorrect() && !sound.empty()) {
-    playSoundThenCorrect(sound);
-  } else {
-    playSound(item.selectedChoiceIsCorrect());
-  }
+  playAnswerSound(solved, item.selectedChoiceIsCorrect(), item.selectedChoiceSound());
   return solved;
 }
 

@@ -99,13 +99,9 @@ void TapTap::slotSelected(platform::Event& event) {
   }
   matchAnswerWithSlot(activeAnswer, slot);
   releaseActiveAnswer();
-  // Read after the binding: a slot of several ids speaks the word of the answer's id.
-  const auto sound = slot->sound();
-  if (sound.empty()) {
-    playSound();
-  } else {
-    playSoundThenCorrect(sound);
-  }
+  // The sound is read after the binding: a slot of several ids speaks the word of the
+  // answer's id. The board never plays a completion sound.
+  playAnswerSound(/*solvedNow=*/false, /*isCorrect=*/true, slot->sound());
 }
 
 bool TapTap::slotMatchesWithAnswer(const TapSlot& slot, const TapAnswer& answer) const {
