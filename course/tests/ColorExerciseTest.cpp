@@ -33,10 +33,11 @@ class ColorExerciseTest : public testing::ExerciseTest {
   void showColoring(const char* kind, const nlohmann::json& props, int areas,
                     const std::vector<std::uint32_t>& colors, bool paletteLast = false,
                     const char* areaKind = Library::COLORABLE_OBJECT,
-                    const nlohmann::json& areaProps = nlohmann::json::object()) {
+                    const nlohmann::json& areaProps = nlohmann::json::object(),
+                    const char* swatch = "Swatch") {
     std::string swatches;
     for (std::size_t i = 0; i < colors.size(); ++i)
-      swatches += at(2 + static_cast<int>(i), "Swatch", 70.0 * static_cast<double>(i), 0);
+      swatches += at(2 + static_cast<int>(i), swatch, 70.0 * static_cast<double>(i), 0);
     std::string areaPlacements;
     for (int i = 0; i < areas; ++i)
       areaPlacements += at(3 + i, "Area", 20 + 150 * i, 300);
@@ -52,9 +53,12 @@ class ColorExerciseTest : public testing::ExerciseTest {
                         R"(, "isController": true, "props": )" + paletteProps.dump(), swatches, 300,
                         60) +
             placeholder("Swatch", Library::COLOR_BUTTON, "", "", 60, 60) +
+            placeholder("SpeakingSwatch", Library::COLOR_BUTTON_WITH_CONTENT,
+                        R"(, "isController": true, "props": {"sound": "f.mp3"})",
+                        at(2, "Look", 0, 0), 60, 60) +
             placeholder("Area", areaKind, R"(, "isController": true, "props": )" + areaProps.dump(),
                         "", 100, 100) +
-            testing::tickPlaceholder());
+            testing::tickPlaceholder() + testing::kLook);
     areas_ = all<ColorableObject>();
     swatches_ = all<ColorButton>();
   }
@@ -229,6 +233,25 @@ TEST_F(ColorExerciseTest, FreeColouringPaintsAnyAreaInAnyNewColourWithCorrect) {
   EXPECT_TRUE(painted(area(2), Colors::GREEN));
   EXPECT_TRUE(glows(swatch(2))) << "free colouring keeps the choice glowing";
   expectHeard({kCorrectMs});
+}
+
+TEST_F(ColorExerciseTest, AButtonWithContentSpeaksWhenTappedAndPaintsItsRememberedColour) {
+  showColoring(Library::COLOR_EXERCISE_WITH_SOLUTION, kAreasOneAndThree, 3,
+               {Colors::BLUE, Colors::RED}, false, Library::COLORABLE_OBJECT,
+               nlohmann::json::object(), "SpeakingSwatch");
+  auto buttons = all<ColorButtonWithContent>();
+  ASSERT_EQ(buttons.size(), 2u);
+  tap(*buttons[1]);
+  EXPECT_FALSE(buttons[1]->filters().empty()) << "it glows";
+  EXPECT_EQ(playing(), 1);
+  vellin::RefreshManager::refreshRequest();
+  host_->settle();
+  EXPECT_EQ(playing(), 0) << "a refresh silences it";
+  EXPECT_TRUE(buttons[1]->filters().empty());
+  tap(*buttons[1]);
+  advance(2000);
+  tap(area(3));
+  EXPECT_TRUE(painted(area(3), Colors::RED));
 }
 
 TEST_F(ColorExerciseTest, APaletteWhosePlaceholderCompletesLastStillWorks) {
