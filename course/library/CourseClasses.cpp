@@ -24,6 +24,21 @@
 #include "course/containers/activities/story/StoryPart.h"
 #include "course/containers/activities/tracing/AnimatingTrace.h"
 #include "course/containers/activities/tracing/LettersTraceController.h"
+#include "course/containers/exercises/color/ColorButton.h"
+#include "course/containers/exercises/color/ColorButtonWithContent.h"
+#include "course/containers/exercises/color/ColorExercise.h"
+#include "course/containers/exercises/color/ColorExerciseWithID.h"
+#include "course/containers/exercises/color/ColorExerciseWithSolution.h"
+#include "course/containers/exercises/color/ColorPalette.h"
+#include "course/containers/exercises/color/ColorableObject.h"
+#include "course/containers/exercises/color/ColorableObjectWithID.h"
+#include "course/containers/exercises/multiplechoice/MChoice.h"
+#include "course/containers/exercises/multiplechoice/MChoiceExercise.h"
+#include "course/containers/exercises/multiplechoice/MChoiceSentence.h"
+#include "course/containers/exercises/tap/TapAnswer.h"
+#include "course/containers/exercises/tap/TapAnswerWithSound.h"
+#include "course/containers/exercises/tap/TapSlot.h"
+#include "course/containers/exercises/tap/TapTap.h"
 #include "course/containers/games/GamesAnimation.h"
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/WellDone.h"
@@ -98,6 +113,10 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
   registry.registerByOwnNames<KaraokeController, KaraokeSongController, KaraokeGuidesGroup,
                               KaraokeGuide, KaraokeDot>();
   registry.registerByOwnNames<StoryController, StoryPart, StoryBubble, ImageWithSound>();
+  registry.registerByOwnNames<MChoice, MChoiceSentence, MChoiceExercise, TapAnswer,
+                              TapAnswerWithSound, TapSlot, TapTap, ColorPalette, ColorButton,
+                              ColorButtonWithContent, ColorableObject, ColorableObjectWithID,
+                              ColorExercise, ColorExerciseWithSolution, ColorExerciseWithID>();
 }
 
 }  // namespace tiravo

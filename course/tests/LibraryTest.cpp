@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "course/containers/exercises/tap/TapTap.h"
 #include "course/library/CourseClasses.h"
 #include "course/library/Library.h"
 #include "platform/display/Factory.h"
@@ -16,16 +17,6 @@
 
 namespace tiravo {
 namespace {
-
-// Stands for the tap-to-match exercise.
-class Exercise : public platform::Classed<Exercise, vellin::ComponentWithPH> {
- public:
-  static const platform::ClassInfo& staticClassInfo() {
-    static const platform::ClassInfo info("test.Exercise",
-                                          &vellin::ComponentWithPH::staticClassInfo());
-    return info;
-  }
-};
 
 // A library component that no placeholder places, as the course's button bar is.
 class Bar : public platform::Classed<Bar, toolkit::CoreMC>, public vellin::ILibraryComponent {
@@ -53,7 +44,6 @@ class LibraryTest : public platform::CourseFolderTest {
     host_.emplace(root_);
     host_->runtime().setClasses(&registry_);
     registerCourseClasses(registry_);
-    registry_.registerClass<Exercise>(Library::TAP_TAP);
     registry_.registerByOwnNames<Bar>();
     registry_.registerClass<Drawing>("test.Drawing");
     library_ = platform::Factory::make<Library>();
@@ -87,8 +77,8 @@ TEST_F(LibraryTest, KindsAreFullClassNames) {
 TEST_F(LibraryTest, OrdinaryRequestsBuildANewComponentEachTime) {
   auto first = library_->objectRequest(Library::TAP_TAP, false);
   auto second = library_->objectRequest(Library::TAP_TAP, false);
-  ASSERT_TRUE(std::dynamic_pointer_cast<Exercise>(first));
-  ASSERT_TRUE(std::dynamic_pointer_cast<Exercise>(second));
+  ASSERT_TRUE(std::dynamic_pointer_cast<TapTap>(first));
+  ASSERT_TRUE(std::dynamic_pointer_cast<TapTap>(second));
   EXPECT_NE(first, second);
 }
 
