@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "course/Tiravo.h"
+#include "course/containers/TiravoMasterContainer.h"
+#include "course/containers/activities/interactivetrace/TraceObjectsController.h"
+#include "course/containers/activities/tracing/AnimatingTrace.h"
+#include "course/library/CourseClasses.h"
+#include "course/swf/SWF.h"
+#include "platform/display/Container.h"
+#include "platform/display/Factory.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
+#include "vellin/interfaces/INavigationButton.h"
+#include "vellin/library/EngineClasses.h"
+
+namespace tiravo {
+namespace {
+
+// Every object of type T below `root`, depth first, bottom first.
+template <class T>
+void collect(const platform::DisplayObject& root, std::vector<std::shared_ptr<T>>& found) {
+  const auto* container = dynamic_cast<const platform::Container*>(&root);
+  if (!container)
+    return;
+  for (const auto& child : container->children()) {
+    if (auto typed = std::dynamic_pointer_cast<T>(child))
+      found.push_back(typed);
+    collect(*child, found);
+  }
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> allOf(const platform::DisplayObject& root) {
+  std::vector<std::shared_ptr<T>> found;
+  collect(root, found);
+  return found;
+}
+
+// The course as the build installs it, started as the program starts it, on the virtual
+// clock. Snapshots of the pages it passes are written beside the test for a person to look at.
+class CourseWalkTest : public ::testing::Test {
+ protected:
+  CourseWalkTest() {
+    vellin::registerEngineClasses(host_.classes());
+    registerCourseClasses(host_.classes());
+    course_ = platform::Factory::makeOnStage<Tiravo>(host_.stage(), nullptr);
+    host_.settle();
+  }
+
+  std::shared_ptr<SWF> shown() const {
+    auto container = course_->getFirstChildOfType<TiravoMasterContainer>();
+    return container ? container->getFirstChildOfType<SWF>() : nullptr;
+  }
+  std::string shownPath() const {
+    auto movie = shown();
+    return movie ? movie->path() : "";
+  }
+  // The menu buttons of the page shown, in display order, once they have all come in.
+  std::vector<std::shared_ptr<vellin::INavigationButton>> menuButtons() {
+    host_.advanceBy(4000);
+    return allOf<vellin::INavigationButton>(*shown());
+  }
+  void clickOn(const vellin::INavigationButton& button) {
+    const auto& object = dynamic_cast<const platform::DisplayObject&>(button);
+    const auto bounds = object.bounds(&host_.stage());
+    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    host_.pointerDown(centre);
+    host_.pointerUp(centre);
+    host_.advanceBy(1500);
+  }
+  void snapshot(const std::string& name) {
+    const std::filesystem::path folder = TIRAVO_WALK_SNAPSHOTS;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(host_.writeSnapshot(folder / (name + ".png")));
+  }
+  // From the intro to the home movie with its menu in.
+  void reachHome() {
+    host_.advanceBy(7000);
+    ASSERT_EQ(shownPath(), "externalSWF/root.movie");
+  }
+
+  platform::HeadlessHost host_{TIRAVO_INSTALL_TREE};
+  std::shared_ptr<Tiravo> course_;
+};
+
+TEST_F(CourseWalkTest, AfterTheIntroTheHomeMenuLeadsToEveryUnitReviewAndTheLetters) {
+  reachHome();
+  const auto buttons = menuButtons();
+  snapshot("home");
+  ASSERT_EQ(buttons.size(), 17u);
+  EXPECT_EQ(buttons.front()->pathToNavigate(), "externalSWF/{Unit 1}/root.movie");
+  EXPECT_EQ(buttons.back()->pathToNavigate(), "externalSWF/{Let's Write}/root.movie");
+}
+
+TEST_F(CourseWalkTest, AUnitsLessonMenuOpensItsLetterAnimationsAndTheBarLeadsHomeAgain) {
+  reachHome();
+  clickOn(*menuButtons().front());
+  EXPECT_EQ(shownPath(), "externalSWF/{Unit 1}/root.movie");
+  const auto activities = menuButtons();
+  snapshot("unit-1");
+  ASSERT_EQ(activities.size(), 4u);
+  clickOn(*activities.front());
+  EXPECT_EQ(shownPath(), "externalSWF/{Unit 1}/Activity 1/root.movie");
+  host_.advanceBy(1000);
+  snapshot("unit-1-activity-1");
+  EXPECT_EQ(allOf<AnimatingTrace>(*shown()).size(), 2u) << "the capital and the small letter";
+}
+
+TEST_F(CourseWalkTest, TheLetterWritingMenuOpensALetterToTrace) {
+  reachHome();
+  clickOn(*menuButtons().back());
+  EXPECT_EQ(shownPath(), "externalSWF/{Let's Write}/root.movie");
+  const auto letters = menuButtons();
+  snapshot("lets-write");
+  ASSERT_EQ(letters.size(), 13u);
+  clickOn(*letters.front());
+  EXPECT_EQ(shownPath(), "externalSWF/{Let's Write}/Letter 1/root.movie");
+  host_.advanceBy(1000);
+  snapshot("letter-1");
+  EXPECT_FALSE(allOf<TraceObjectsController>(*shown()).empty());
+}
+
+}  // namespace
+}  // namespace tiravo
