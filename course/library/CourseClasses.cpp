@@ -8,6 +8,10 @@
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/froglakegame/FlyWithLetter.h"
+#include "course/containers/games/froglakegame/Frog.h"
+#include "course/containers/games/froglakegame/FrogLakeGame.h"
+#include "course/containers/games/froglakegame/LakeLabel.h"
 #include "course/containers/games/WellDone.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -34,6 +38,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
+  registry.registerByOwnNames<FrogLakeGame, Frog, FlyWithLetter, LakeLabel>();
 }
 
 }  // namespace tiravo
