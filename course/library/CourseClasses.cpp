@@ -44,6 +44,10 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/froglakegame/FlyWithLetter.h"
+#include "course/containers/games/froglakegame/Frog.h"
+#include "course/containers/games/froglakegame/FrogLakeGame.h"
+#include "course/containers/games/froglakegame/LakeLabel.h"
 #include "course/containers/menus/activitybook/ActivityBookMenu.h"
 #include "course/containers/menus/activitybook/ActivityMenuButton.h"
 #include "course/containers/menus/dictionary/DictionaryMenu.h"
@@ -117,6 +121,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               TapAnswerWithSound, TapSlot, TapTap, ColorPalette, ColorButton,
                               ColorButtonWithContent, ColorableObject, ColorableObjectWithID,
                               ColorExercise, ColorExerciseWithSolution, ColorExerciseWithID>();
+  registry.registerByOwnNames<FrogLakeGame, Frog, FlyWithLetter, LakeLabel>();
 }
 
 }  // namespace tiravo
