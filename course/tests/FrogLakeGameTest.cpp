@@ -17,6 +17,7 @@
 #include "course/containers/games/froglakegame/misc/FrogGameRoundProps.h"
 #include "course/containers/games/froglakegame/misc/FrogState.h"
 #include "course/containers/games/froglakegame/misc/LakePicture.h"
+#include "course/display/components/buttons/SoundButton.h"
 #include "course/library/Library.h"
 #include "course/tests/GameTestSupport.h"
 #include "platform/display/Clip.h"
@@ -27,15 +28,6 @@ namespace {
 
 using platform::Factory;
 using platform::TimelineBuilder;
-
-// Stands for the catalogue's sound button, which the game knows by its class name.
-class StandInSoundButton : public platform::Classed<StandInSoundButton, vellin::SimpleButton> {
- public:
-  static const platform::ClassInfo& staticClassInfo() {
-    static const platform::ClassInfo info(Library::SOUND_BUTTON, &SimpleButton::staticClassInfo());
-    return info;
-  }
-};
 
 // A clip of that many frames, its own first frame empty but for a dot.
 std::shared_ptr<platform::Clip> clipOf(int frames) {
@@ -89,7 +81,7 @@ class FrogLakeGameTest : public testing::GameFixture {
     frog->setY(500);
     parts.push_back(frog);
 
-    soundButton = Factory::makeWithTimeline<StandInSoundButton>(
+    soundButton = Factory::makeWithTimeline<SoundButton>(
         TimelineBuilder()
             .frame()
             .place(1, "face", [] { return platform::testing::box(0, 0, 60, 60); })
@@ -164,7 +156,7 @@ class FrogLakeGameTest : public testing::GameFixture {
 
   std::shared_ptr<FrogLakeGame> game;
   std::shared_ptr<Frog> frog;
-  std::shared_ptr<StandInSoundButton> soundButton;
+  std::shared_ptr<SoundButton> soundButton;
   std::shared_ptr<LakeLabel> label;
   std::vector<std::shared_ptr<FlyWithLetter>> flies;
 };

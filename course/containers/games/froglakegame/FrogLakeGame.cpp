@@ -27,18 +27,6 @@ constexpr int kMissFrames = 78;
 // From the start of the celebration to the end of the round.
 constexpr double kCelebrationSeconds = 1.6;
 
-// The catalogue's sound button, by its class name: the game needs no more of it than the
-// clicks of a simple button.
-std::shared_ptr<vellin::SimpleButton> firstSoundButton(const toolkit::CoreMC& game) {
-  for (const auto& child : game.children()) {
-    if (!child->classInfo().isOrDerivesFrom(Library::SOUND_BUTTON))
-      continue;
-    if (auto button = std::dynamic_pointer_cast<vellin::SimpleButton>(child))
-      return button;
-  }
-  return nullptr;
-}
-
 platform::TweenEngine& tweens() {
   return platform::Runtime::current().tweens();
 }
@@ -73,7 +61,7 @@ void FrogLakeGame::initWithComponents() {
                          platform::Listener::bind(this, &FrogLakeGame::frogClicked));
   targetRange = {frog->x() + kMouthOffset - kWindowBefore, frog->x() + kMouthOffset + kWindowAfter};
   label = getFirstChildOfType<LakeLabel>();
-  soundButton = firstSoundButton(*this);
+  soundButton = getFirstChildOfType<SoundButton>();
   soundButton->addEventListener(
       toolkit::ButtonEvent::CLICKED,
       platform::Listener::owned(*this, [this](platform::Event&) { audioRequest(); }));

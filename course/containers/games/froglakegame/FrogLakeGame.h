@@ -9,9 +9,9 @@
 #include "course/containers/games/froglakegame/Frog.h"
 #include "course/containers/games/froglakegame/LakeLabel.h"
 #include "course/containers/games/froglakegame/misc/FrogGameRoundProps.h"
+#include "course/display/components/buttons/SoundButton.h"
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
-#include "vellin/display/components/buttons/SimpleButton.h"
 
 namespace tiravo {
 
@@ -76,7 +76,7 @@ class FrogLakeGame : public platform::Classed<FrogLakeGame, Game> {
   std::shared_ptr<Frog> frog;
   std::shared_ptr<LakeLabel> label;
   std::vector<std::shared_ptr<FlyWithLetter>> flies;
-  std::shared_ptr<vellin::SimpleButton> soundButton;
+  std::shared_ptr<SoundButton> soundButton;
   std::size_t roundNo = 0;
   std::vector<FrogGameRoundProps> _roundsProps;
   Range targetRange;
