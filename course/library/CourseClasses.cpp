@@ -8,6 +8,12 @@
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/balloonsgame/Balloon.h"
+#include "course/containers/games/balloonsgame/BalloonsGame.h"
+#include "course/containers/games/balloonsgame/LetterBalloon.h"
+#include "course/containers/games/letterbubblesgame/FishAudioButton.h"
+#include "course/containers/games/letterbubblesgame/LetterBubble.h"
+#include "course/containers/games/letterbubblesgame/LetterBubblesGame.h"
 #include "course/containers/games/WellDone.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
@@ -34,6 +40,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
+  registry.registerByOwnNames<BalloonsGame, LetterBalloon, Balloon, LetterBubblesGame, LetterBubble,
+                              FishAudioButton>();
 }
 
 }  // namespace tiravo
