@@ -44,10 +44,16 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/balloonsgame/Balloon.h"
+#include "course/containers/games/balloonsgame/BalloonsGame.h"
+#include "course/containers/games/balloonsgame/LetterBalloon.h"
 #include "course/containers/games/froglakegame/FlyWithLetter.h"
 #include "course/containers/games/froglakegame/Frog.h"
 #include "course/containers/games/froglakegame/FrogLakeGame.h"
 #include "course/containers/games/froglakegame/LakeLabel.h"
+#include "course/containers/games/letterbubblesgame/FishAudioButton.h"
+#include "course/containers/games/letterbubblesgame/LetterBubble.h"
+#include "course/containers/games/letterbubblesgame/LetterBubblesGame.h"
 #include "course/containers/menus/activitybook/ActivityBookMenu.h"
 #include "course/containers/menus/activitybook/ActivityMenuButton.h"
 #include "course/containers/menus/dictionary/DictionaryMenu.h"
@@ -122,6 +128,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               ColorButtonWithContent, ColorableObject, ColorableObjectWithID,
                               ColorExercise, ColorExerciseWithSolution, ColorExerciseWithID>();
   registry.registerByOwnNames<FrogLakeGame, Frog, FlyWithLetter, LakeLabel>();
+  registry.registerByOwnNames<BalloonsGame, LetterBalloon, Balloon, LetterBubblesGame, LetterBubble,
+                              FishAudioButton>();
 }
 
 }  // namespace tiravo
