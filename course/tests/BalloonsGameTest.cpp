@@ -12,6 +12,7 @@
 #include "course/containers/games/balloonsgame/BalloonsGame.h"
 #include "course/containers/games/balloonsgame/LetterBalloon.h"
 #include "course/containers/games/misc/Letter.h"
+#include "course/display/components/buttons/SoundButton.h"
 #include "course/library/Library.h"
 #include "course/tests/GameTestSupport.h"
 #include "platform/display/Clip.h"
@@ -23,15 +24,6 @@ namespace {
 
 using platform::Factory;
 using platform::TimelineBuilder;
-
-// Stands for the catalogue's sound button, which the game knows by its class name.
-class StandInSoundButton : public platform::Classed<StandInSoundButton, vellin::SimpleButton> {
- public:
-  static const platform::ClassInfo& staticClassInfo() {
-    static const platform::ClassInfo info(Library::SOUND_BUTTON, &SimpleButton::staticClassInfo());
-    return info;
-  }
-};
 
 // Two rounds on letter sets that share nothing: the capitals A to C, answered by B, and the
 // small letters a to c, answered by c.
@@ -83,7 +75,7 @@ class BalloonsGameTest : public testing::GameFixture {
       balloons.push_back(balloon);
       parts.push_back(balloon);
     }
-    soundButton = Factory::makeWithTimeline<StandInSoundButton>(
+    soundButton = Factory::makeWithTimeline<SoundButton>(
         TimelineBuilder()
             .frame()
             .place(1, "face", [] { return platform::testing::box(-40, -40, 80, 80); })
@@ -195,7 +187,7 @@ class BalloonsGameTest : public testing::GameFixture {
 
   std::shared_ptr<BalloonsGame> game;
   std::vector<std::shared_ptr<LetterBalloon>> balloons;
-  std::shared_ptr<StandInSoundButton> soundButton;
+  std::shared_ptr<SoundButton> soundButton;
   double roundStart = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "course/containers/games/misc/LettersGameSteps.h"
-#include "course/library/Library.h"
 #include "platform/runtime/Runtime.h"
 #include "toolkit/display/components/buttons/events/ButtonEvent.h"
 #include "toolkit/utils/Randomizer.h"
@@ -19,15 +18,6 @@ constexpr const char* kMusic = "musicBalloonsGame.mp3";
 constexpr const char* kWrongSound = "balloonsWrong.mp3";
 constexpr const char* kCorrectSound = "balloonsCorrect.mp3";
 constexpr double kRiseIntervalSeconds = 0.2;
-
-// The lowest child of the catalogue's sound button class.
-std::shared_ptr<vellin::SimpleButton> soundButtonAmong(const toolkit::CoreMC& game) {
-  for (const auto& child : game.children()) {
-    if (child->classInfo().isOrDerivesFrom(Library::SOUND_BUTTON))
-      return std::dynamic_pointer_cast<vellin::SimpleButton>(child);
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -59,7 +49,7 @@ void BalloonsGame::initWithComponents() {
     balloon->addEventListener(toolkit::ButtonEvent::CLICKED,
                               platform::Listener::bind(this, &BalloonsGame::balloonSelected));
   }
-  soundButton = soundButtonAmong(*this);
+  soundButton = getFirstChildOfType<SoundButton>();
   if (soundButton) {
     soundButton->addEventListener(toolkit::ButtonEvent::CLICKED,
                                   platform::Listener::bind(this, &BalloonsGame::audioRequest));

@@ -7,9 +7,9 @@
 #include "course/containers/games/Game.h"
 #include "course/containers/games/balloonsgame/LetterBalloon.h"
 #include "course/containers/games/misc/LettersGameRoundProps.h"
+#include "course/display/components/buttons/SoundButton.h"
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
-#include "vellin/display/components/buttons/SimpleButton.h"
 
 namespace tiravo {
 
@@ -59,7 +59,7 @@ class BalloonsGame : public platform::Classed<BalloonsGame, Game> {
   std::size_t shownBalloons() const;
 
   std::vector<std::shared_ptr<LetterBalloon>> balloons;
-  std::shared_ptr<vellin::SimpleButton> soundButton;
+  std::shared_ptr<SoundButton> soundButton;
   std::size_t roundNo = 0;
   std::vector<LettersGameRoundProps> _roundsProps;
   // Counts the rounds dealt, so that the rise of a round that was started over stays undone.

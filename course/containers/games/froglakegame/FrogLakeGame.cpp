@@ -1,6 +1,5 @@
 #include "course/containers/games/froglakegame/FrogLakeGame.h"
 
-#include "course/library/Library.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "toolkit/display/components/buttons/events/ButtonEvent.h"
