@@ -9,6 +9,15 @@
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
 #include "course/containers/games/WellDone.h"
+#include "course/containers/games/mazegame/CustomNode.h"
+#include "course/containers/games/mazegame/MazeGame.h"
+#include "course/containers/games/mazegame/MazeLabel.h"
+#include "course/containers/games/mazegame/MazePlayer.h"
+#include "course/containers/games/mazegame/Node.h"
+#include "course/containers/games/picturecubesgame/CubeBase.h"
+#include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
+#include "course/containers/games/picturecubesgame/PictureCube.h"
+#include "course/containers/games/picturecubesgame/PictureCubesGame.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -34,6 +43,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
+  registry.registerByOwnNames<MazeGame, MazePlayer, Node, CustomNode, MazeLabel, PictureCubesGame,
+                              PictureCube, CubesLetterIndicator, CubeBase>();
 }
 
 }  // namespace tiravo
