@@ -54,6 +54,15 @@
 #include "course/containers/games/letterbubblesgame/FishAudioButton.h"
 #include "course/containers/games/letterbubblesgame/LetterBubble.h"
 #include "course/containers/games/letterbubblesgame/LetterBubblesGame.h"
+#include "course/containers/games/mazegame/CustomNode.h"
+#include "course/containers/games/mazegame/MazeGame.h"
+#include "course/containers/games/mazegame/MazeLabel.h"
+#include "course/containers/games/mazegame/MazePlayer.h"
+#include "course/containers/games/mazegame/Node.h"
+#include "course/containers/games/picturecubesgame/CubeBase.h"
+#include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
+#include "course/containers/games/picturecubesgame/PictureCube.h"
+#include "course/containers/games/picturecubesgame/PictureCubesGame.h"
 #include "course/containers/menus/activitybook/ActivityBookMenu.h"
 #include "course/containers/menus/activitybook/ActivityMenuButton.h"
 #include "course/containers/menus/dictionary/DictionaryMenu.h"
@@ -130,6 +139,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
   registry.registerByOwnNames<FrogLakeGame, Frog, FlyWithLetter, LakeLabel>();
   registry.registerByOwnNames<BalloonsGame, LetterBalloon, Balloon, LetterBubblesGame, LetterBubble,
                               FishAudioButton>();
+  registry.registerByOwnNames<MazeGame, MazePlayer, Node, CustomNode, MazeLabel, PictureCubesGame,
+                              PictureCube, CubesLetterIndicator, CubeBase>();
 }
 
 }  // namespace tiravo
