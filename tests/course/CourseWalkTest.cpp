@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "vellin/interfaces/INavigationButton.h"
 #include "vellin/library/EngineClasses.h"
+#include "vellin/library/Placeholder.h"
+#include "vellin/utils/NavigationManager.h"
 
 namespace tiravo {
 namespace {
@@ -123,6 +126,35 @@ TEST_F(CourseWalkTest, TheLetterWritingMenuOpensALetterToTrace) {
   host_.advanceBy(1000);
   snapshot("letter-1");
   EXPECT_FALSE(allOf<TraceObjectsController>(*shown()).empty());
+}
+
+// Every content movie of the install tree, by its path from the course root.
+std::vector<std::string> contentMovies() {
+  const std::filesystem::path root = TIRAVO_INSTALL_TREE;
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "externalSWF")) {
+    if (entry.path().filename() == "root.movie")
+      paths.push_back(entry.path().lexically_relative(root).generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+TEST_F(CourseWalkTest, EveryContentMovieOpensWithAllItsComponentsAndNothingToReport) {
+  reachHome();
+  const auto movies = contentMovies();
+  ASSERT_GE(movies.size(), 17u + 13u) << "the menus and the letters at least";
+  for (const auto& path : movies) {
+    ::testing::internal::CaptureStderr();
+    vellin::NavigationManager::loadSWFWithPath(path);
+    host_.advanceBy(2000);
+    const auto reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shownPath(), path);
+    EXPECT_EQ(reported, "") << path;
+    if (auto movie = shown()) {
+      EXPECT_TRUE(allOf<vellin::Placeholder>(*movie).empty()) << path << " kept a placeholder";
+    }
+  }
 }
 
 }  // namespace
