@@ -9,6 +9,12 @@
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
 #include "course/containers/games/WellDone.h"
+#include "course/containers/games/wheelgame/BouncingLetter.h"
+#include "course/containers/games/wheelgame/DogJuggler.h"
+#include "course/containers/games/wheelgame/Iguana.h"
+#include "course/containers/games/wheelgame/Wheel.h"
+#include "course/containers/games/wheelgame/WheelGame.h"
+#include "course/containers/games/wheelgame/WheelLabel.h"
 #include "course/display/audioplayer/AudioPlayerHandle.h"
 #include "course/display/audioplayer/AudioPlayerPlayButton.h"
 #include "course/display/audioplayer/AudioPlayerProgressBar.h"
@@ -34,6 +40,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
       AudioPlayerVolumeControl, AudioPlayerVolumeIndicator, TraceObjectSegment, TracePathContainer,
       BoundIndicator, AudioDependentContainer>();
   registry.registerByOwnNames<InfoButton, WellDone, AudioPelmanism, AudioCard>();
+  registry.registerByOwnNames<WheelGame, Wheel, WheelLabel, Iguana, DogJuggler, BouncingLetter>();
 }
 
 }  // namespace tiravo
