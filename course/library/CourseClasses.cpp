@@ -63,6 +63,12 @@
 #include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
 #include "course/containers/games/picturecubesgame/PictureCube.h"
 #include "course/containers/games/picturecubesgame/PictureCubesGame.h"
+#include "course/containers/games/wheelgame/BouncingLetter.h"
+#include "course/containers/games/wheelgame/DogJuggler.h"
+#include "course/containers/games/wheelgame/Iguana.h"
+#include "course/containers/games/wheelgame/Wheel.h"
+#include "course/containers/games/wheelgame/WheelGame.h"
+#include "course/containers/games/wheelgame/WheelLabel.h"
 #include "course/containers/menus/activitybook/ActivityBookMenu.h"
 #include "course/containers/menus/activitybook/ActivityMenuButton.h"
 #include "course/containers/menus/dictionary/DictionaryMenu.h"
@@ -141,6 +147,7 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               FishAudioButton>();
   registry.registerByOwnNames<MazeGame, MazePlayer, Node, CustomNode, MazeLabel, PictureCubesGame,
                               PictureCube, CubesLetterIndicator, CubeBase>();
+  registry.registerByOwnNames<WheelGame, Wheel, WheelLabel, Iguana, DogJuggler, BouncingLetter>();
 }
 
 }  // namespace tiravo
