@@ -29,7 +29,8 @@ constexpr const char* kLookKeys[] = {"name",           "x",        "y",     "sca
                                      "colorTransform", "blendMode"};
 
 // Fills "${KEY}" in every string: a string that is exactly one reference takes the value as
-// it is (any JSON), others take the value's text.
+// it is (any JSON), others take the value's text. In a list, {"repeat": LIST, "items": [...]}
+// stands for its items once per entry of LIST, filled in with that entry's keys as well.
 json fillIn(const json& value, const json& with) {
   if (value.is_string()) {
     auto text = value.get<std::string>();
@@ -46,7 +47,29 @@ json fillIn(const json& value, const json& with) {
       throw std::runtime_error("\"" + text + "\" is not filled in");
     return text;
   }
-  if (value.is_array() || value.is_object()) {
+  if (value.is_array()) {
+    json copy = json::array();
+    for (const auto& item : value) {
+      if (!item.is_object() || !item.contains("repeat")) {
+        copy.push_back(fillIn(item, with));
+        continue;
+      }
+      const json entries = fillIn(item["repeat"], with);
+      if (!entries.is_array() || !item.contains("items") || !item["items"].is_array())
+        throw std::runtime_error("a repeat takes a list of entries and a list of items");
+      for (const auto& entry : entries) {
+        if (!entry.is_object())
+          throw std::runtime_error("a repeat's entry is an object of fillings, found " +
+                                   entry.dump());
+        json inner = with;
+        inner.update(entry);
+        for (auto& repeated : fillIn(item["items"], inner))
+          copy.push_back(std::move(repeated));
+      }
+    }
+    return copy;
+  }
+  if (value.is_object()) {
     json copy = value;
     for (auto& item : copy)
       item = fillIn(item, with);

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +100,91 @@ TEST(BuiltTreeTest, EachLetterMovieTracesItsLetterThreeTimesAndSaysItsSounds) {
     // The capital and the small letter are symbols of their own; the second small letter
     // shares the small one's strokes under a symbol of its own.
     EXPECT_EQ(letters, 3);
+  }
+}
+
+// The props of every request in the movie for the class whose name ends in `kind`.
+std::vector<json> requestsOf(const fs::path& folder, const std::string& kind) {
+  std::vector<json> found;
+  const auto movie = readMovie(folder);
+  for (const auto& [name, symbol] : movie["symbols"].items()) {
+    for (const auto& call : symbol["frames"][0].value("script", json::array())) {
+      if (call.value("kind", "").ends_with("." + kind))
+        found.push_back(call.value("props", json::object()));
+    }
+  }
+  return found;
+}
+
+TEST(BuiltTreeTest, TheActivitiesOfUnitsFiveToEightSayTheirOwnSounds) {
+  using Sounds = std::set<std::string>;
+  const std::pair<const char*, Sounds> cases[] = {
+      {"{Unit 5}/Activity 1", {"e.mp3"}},
+      {"{Unit 5}/Activity 2", {"a.mp3", "e.mp3", "aAcrobat.mp3", "eElbow.mp3"}},
+      {"{Unit 5}/Activity 3", {"e.mp3"}},
+      {"{Unit 5}/Activity 4", {}},
+      {"{Unit 6}/Activity 1", {"f.mp3"}},
+      {"{Unit 6}/Activity 2", {"c.mp3", "e.mp3", "f.mp3", "cCarrot.mp3", "eElf.mp3", "fFox.mp3"}},
+      {"{Unit 6}/Activity 3", {"fFrog.mp3", "fFish.mp3", "fFox.mp3", "fFork.mp3"}},
+      {"{Unit 6}/Activity 4", {"fox.mp3", "frog.mp3", "bee.mp3", "drum.mp3"}},
+      {"{Unit 7}/Activity 1", {"g.mp3"}},
+      {"{Unit 7}/Activity 2",
+       {"e.mp3", "f.mp3", "g.mp3", "eElephant.mp3", "fFish.mp3", "gGlass.mp3"}},
+      {"{Unit 7}/Activity 3", {"g.mp3", "gGorilla.mp3", "gGoat.mp3", "gGlass.mp3"}},
+      {"{Unit 7}/Activity 4", {"goat.mp3"}},
+      {"{Unit 8}/Activity 1", {"h.mp3"}},
+      {"{Unit 8}/Activity 2",
+       {"e.mp3", "f.mp3", "g.mp3", "h.mp3", "eEgg.mp3", "fFrog.mp3", "gGorilla.mp3", "hHat.mp3"}},
+      {"{Unit 8}/Activity 3", {"e.mp3", "f.mp3", "g.mp3", "h.mp3"}},
+      {"{Unit 8}/Activity 4",
+       {"egg.mp3", "elbow.mp3", "elephant.mp3", "elf.mp3", "fish.mp3", "fork.mp3", "fox.mp3",
+        "frog.mp3", "garden.mp3", "glass.mp3", "goat.mp3", "gorilla.mp3", "hat.mp3", "hen.mp3",
+        "hippo.mp3", "horse.mp3"}},
+  };
+  for (const auto& [folder, sounds] : cases) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(RequestValidator::validateFile(movieFile(folder)).sounds, sounds);
+    EXPECT_EQ(switchesOf(folder), std::vector<std::string>{});
+  }
+}
+
+// Answer k has id k and says its letter; each slot takes the answer whose id it names, also
+// where two answers say the same letter.
+TEST(BuiltTreeTest, EachTraceAndMatchPageOfUnitsFiveToEightPairsAnswersWithTheirSlots) {
+  struct Case {
+    const char* folder;
+    std::string letters;       // the letter answer k says
+    std::vector<int> slotIds;  // the id slot k takes
+    std::vector<std::string> slotSounds;
+  };
+  const Case cases[] = {
+      {"{Unit 5}/Activity 2", "aeea", {2, 1, 3, 4}, {"eElbow", "aAcrobat", "eElbow", "aAcrobat"}},
+      {"{Unit 6}/Activity 2",
+       "cefefc",
+       {3, 1, 2, 5, 6, 4},
+       {"fFox", "cCarrot", "eElf", "fFox", "cCarrot", "eElf"}},
+      {"{Unit 7}/Activity 2",
+       "efgfge",
+       {3, 1, 2, 5, 6, 4},
+       {"gGlass", "eElephant", "fFish", "gGlass", "eElephant", "fFish"}},
+      {"{Unit 8}/Activity 2",
+       "efghhgfe",
+       {2, 4, 1, 3, 7, 5, 8, 6},
+       {"fFrog", "hHat", "eEgg", "gGorilla", "fFrog", "hHat", "eEgg", "gGorilla"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.folder);
+    const auto taps = requestsOf(test.folder, "TapTap");
+    ASSERT_EQ(taps.size(), 1u);
+    json answers = json::array(), slots = json::array();
+    for (std::size_t k = 0; k < test.letters.size(); ++k)
+      answers.push_back({{"id", k + 1}, {"sound", test.letters.substr(k, 1) + ".mp3"}});
+    for (std::size_t k = 0; k < test.slotIds.size(); ++k)
+      slots.push_back({{"id", test.slotIds[k]}, {"sound", test.slotSounds[k] + ".mp3"}});
+    EXPECT_EQ(taps[0]["answersSettings"], answers);
+    EXPECT_EQ(taps[0]["slotsSettings"], slots);
+    // Two writing animations per letter of the set, each saying its letter.
+    EXPECT_EQ(requestsOf(test.folder, "AnimatingTrace").size(), test.letters.size());
   }
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/ContentSource.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A content folder of its own per test, holding one template and one movie that fills it in.
+class ContentSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content_ =
+        fs::path(::testing::TempDir()) /
+        ("content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(content_);
+    fs::create_directories(content_ / "letters");
+    fs::create_directories(content_ / "templates");
+    fs::create_directories(content_ / "externalSWF" / "movie");
+    std::ofstream(content_ / "letters" / "letters.json") << "{}";
+  }
+
+  json build(const json& shared, const json& with) {
+    std::ofstream(content_ / "templates" / "shared.json") << shared.dump();
+    std::ofstream(content_ / "externalSWF" / "movie" / "movie.json")
+        << json{{"template", "shared"}, {"with", with}}.dump();
+    return ContentSource(content_).movie("movie");
+  }
+
+  fs::path content_;
+};
+
+// A page whose answers and their settings are repeated once per entry of the movie's list.
+const json kRepeatingPage = {
+    {"pages",
+     json::array({json::array(
+         {{{"ph", "PHTapTap"},
+           {"kind", "TAP_TAP"},
+           {"props",
+            {{"answersSettings",
+              json::array({{{"repeat", "${ANSWERS}"},
+                            {"items", json::array({{{"id", "${K}"}, {"sound", "${L}.mp3"}}})}}})}}},
+           {"children",
+            json::array(
+                {{{"text", "${TITLE}"}},
+                 {{"repeat", "${ANSWERS}"},
+                  {"items", json::array({{{"ph", "PHTapAnswer${K}"},
+                                          {"kind", "TAP_ANSWER_WITH_SOUND"},
+                                          {"x", "${X}"},
+                                          {"children", json::array({{{"text", "${L}"}}})}}})}},
+                 {{"ph", "PHSolutionButton"},
+                  {"kind", "SOLUTION_BUTTON"},
+                  {"w", 70},
+                  {"h", 70}}})}}})})}};
+
+TEST_F(ContentSourceTest, ARepeatGivesItsItemsOncePerEntryInPlaceFilledWithTheEntry) {
+  auto movie =
+      build(kRepeatingPage, {{"TITLE", "Ee"},
+                             {"ANSWERS", json::array({{{"K", 1}, {"L", "a"}, {"X", 300}},
+                                                      {{"K", 2}, {"L", "e"}, {"X", 405}}})}});
+  const auto& tap = movie["symbols"]["PHTapTap"]["frames"][0];
+  EXPECT_EQ(tap["script"][0]["props"]["answersSettings"],
+            json::parse(R"([{"id": 1, "sound": "a.mp3"}, {"id": 2, "sound": "e.mp3"}])"));
+  // The title, the two answers in the order of the entries, then the solution button.
+  const auto& place = tap["place"];
+  ASSERT_EQ(place.size(), 4u);
+  EXPECT_EQ(place[0]["text"]["text"], "Ee");
+  EXPECT_EQ(place[1]["symbol"], "PHTapAnswer1");
+  EXPECT_EQ(place[1]["x"], 300);
+  EXPECT_EQ(place[2]["symbol"], "PHTapAnswer2");
+  EXPECT_EQ(place[2]["x"], 405);
+  EXPECT_EQ(place[3]["symbol"], "PHSolutionButton");
+  EXPECT_EQ(movie["symbols"]["PHTapAnswer2"]["frames"][0]["place"][0]["text"]["text"], "e");
+}
+
+TEST_F(ContentSourceTest, ARepeatOverSomethingOtherThanEntriesIsAFaultNamingTheMovie) {
+  for (const json& answers : {json("a"), json::array({"a", "e"})}) {
+    SCOPED_TRACE(answers.dump());
+    try {
+      build(kRepeatingPage, {{"TITLE", "Ee"}, {"ANSWERS", answers}});
+      ADD_FAILURE() << "no fault reported";
+    } catch (const std::runtime_error& fault) {
+      EXPECT_NE(std::string(fault.what()).find("movie.json"), std::string::npos) << fault.what();
+      EXPECT_NE(std::string(fault.what()).find("repeat"), std::string::npos) << fault.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tools
