@@ -140,6 +140,21 @@ std::vector<std::string> contentMovies() {
   return paths;
 }
 
+// "externalSWF/{Unit 5}/Activity 3/root.movie" gives "Unit 5 - Activity 3".
+std::string snapshotName(const std::string& path) {
+  std::string name;
+  for (char c : std::filesystem::path(path)
+                    .parent_path()
+                    .lexically_relative("externalSWF")
+                    .generic_string()) {
+    if (c == '/')
+      name += " - ";
+    else if (c != '{' && c != '}')
+      name += c;
+  }
+  return name == "." ? "home" : name;
+}
+
 TEST_F(CourseWalkTest, EveryContentMovieOpensWithAllItsComponentsAndNothingToReport) {
   reachHome();
   const auto movies = contentMovies();
@@ -151,6 +166,7 @@ TEST_F(CourseWalkTest, EveryContentMovieOpensWithAllItsComponentsAndNothingToRep
     const auto reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(shownPath(), path);
     EXPECT_EQ(reported, "") << path;
+    snapshot(snapshotName(path));
     if (auto movie = shown()) {
       EXPECT_TRUE(allOf<vellin::Placeholder>(*movie).empty()) << path << " kept a placeholder";
     }
