@@ -46,7 +46,22 @@ json fillIn(const json& value, const json& with) {
       throw std::runtime_error("\"" + text + "\" is not filled in");
     return text;
   }
-  if (value.is_array() || value.is_object()) {
+  if (value.is_array()) {
+    // A list item that is exactly one reference to a list stands for that list's items, so a
+    // template can leave a run of items (answers, slots, letters) to each movie.
+    json copy = json::array();
+    for (const auto& item : value) {
+      auto filled = fillIn(item, with);
+      if (item.is_string() && filled.is_array()) {
+        for (auto& part : filled)
+          copy.push_back(std::move(part));
+      } else {
+        copy.push_back(std::move(filled));
+      }
+    }
+    return copy;
+  }
+  if (value.is_object()) {
     json copy = value;
     for (auto& item : copy)
       item = fillIn(item, with);

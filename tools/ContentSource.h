@@ -12,7 +12,8 @@ namespace tools {
 //
 // The content folder holds `externalSWF/<movie folder>/movie.json`, one per movie, the home
 // movie at the top; `templates/NAME.json`, movie sources shared by several movies, whose
-// strings "${KEY}" a movie fills in with `{"template": NAME, "with": {KEY: value}}`; and
+// strings "${KEY}" a movie fills in with `{"template": NAME, "with": {KEY: value}}` (a list
+// item that is exactly "${KEY}" of a list takes that list's items in its place); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
 // writing animations and the traced letters are drawn.
 //
