@@ -48,10 +48,19 @@ json fillIn(const json& value, const json& with) {
     return text;
   }
   if (value.is_array()) {
+    // A list item that is exactly one reference to a list stands for that list's items, so a
+    // template can leave a run of items (answers, slots, letters) to each movie; a repeat gives
+    // its items once per entry of its list.
     json copy = json::array();
     for (const auto& item : value) {
       if (!item.is_object() || !item.contains("repeat")) {
-        copy.push_back(fillIn(item, with));
+        auto filled = fillIn(item, with);
+        if (item.is_string() && filled.is_array()) {
+          for (auto& part : filled)
+            copy.push_back(std::move(part));
+        } else {
+          copy.push_back(std::move(filled));
+        }
         continue;
       }
       const json entries = fillIn(item["repeat"], with);

@@ -12,7 +12,8 @@ namespace tools {
 //
 // The content folder holds `externalSWF/<movie folder>/movie.json`, one per movie, the home
 // movie at the top; `templates/NAME.json`, movie sources shared by several movies, whose
-// strings "${KEY}" a movie fills in with `{"template": NAME, "with": {KEY: value}}` (a list item
+// strings "${KEY}" a movie fills in with `{"template": NAME, "with": {KEY: value}}` (a list
+// item that is exactly "${KEY}" of a list takes that list's items in its place, and a list item
 // `{"repeat": "${KEY}", "items": [...]}` gives its items once per entry of that value, an
 // object of further fillings, so one template serves pages of several sizes); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the

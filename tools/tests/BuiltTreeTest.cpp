@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -186,6 +188,127 @@ TEST(BuiltTreeTest, EachTraceAndMatchPageOfUnitsFiveToEightPairsAnswersWithTheir
     // Two writing animations per letter of the set, each saying its letter.
     EXPECT_EQ(requestsOf(test.folder, "AnimatingTrace").size(), test.letters.size());
   }
+}
+
+// The setup calls of the movie's placeholder symbols, by symbol name.
+std::map<std::string, json> setupsOf(const json& movie) {
+  std::map<std::string, json> setups;
+  for (const auto& [name, symbol] : movie["symbols"].items()) {
+    for (const auto& call : symbol["frames"][0].value("script", json::array())) {
+      if (call["call"] == "setup")
+        setups[name] = call;
+    }
+  }
+  return setups;
+}
+
+// The unit and review activities name exactly the sounds of their own folders, and hold their
+// exercises, each of which the validator has found with its own solution button.
+TEST(BuiltTreeTest, TheUnitAndReviewActivitiesSayTheirSoundsAndHoldTheirExercises) {
+  struct Case {
+    std::string folder;
+    std::set<std::string> sounds;
+    int exercises;
+  };
+  const Case cases[] = {
+      {"{Unit 1}/Activity 2",
+       {"a.mp3", "acrobat.mp3", "ant.mp3", "bed.mp3", "bee.mp3", "aAcrobat.mp3", "aAnt.mp3"},
+       1},
+      {"{Unit 1}/Activity 3", {"a.mp3", "alligator.mp3", "ant.mp3", "apple.mp3"}, 2},
+      {"{Unit 1}/Activity 4", {"aAcrobat.mp3", "aAlligator.mp3", "aAnt.mp3", "aApple.mp3"}, 1},
+      {"{Unit 2}/Activity 2", {"a.mp3", "b.mp3", "aAnt.mp3", "bBed.mp3"}, 1},
+      {"{Unit 2}/Activity 3",
+       {"a.mp3", "b.mp3", "aAnt.mp3", "aApple.mp3", "bBall.mp3", "bBed.mp3"},
+       1},
+      {"{Unit 2}/Activity 4", {"bear.mp3"}, 1},
+      {"{Unit 3}/Activity 2",
+       {"a.mp3", "b.mp3", "c.mp3", "aApple.mp3", "bBee.mp3", "cClock.mp3"},
+       1},
+      {"{Unit 3}/Activity 3",
+       {"c.mp3", "carrot.mp3", "cCar.mp3", "cCarrot.mp3", "cCat.mp3", "cClock.mp3"},
+       1},
+      {"{Unit 3}/Activity 4",
+       {"a.mp3", "b.mp3", "c.mp3", "ant.mp3", "apple.mp3", "ball.mp3", "bee.mp3", "carrot.mp3",
+        "cat.mp3", "aAnt.mp3", "aApple.mp3", "bBall.mp3", "bBee.mp3", "cCarrot.mp3", "cCat.mp3"},
+       1},
+      {"{Unit 4}/Activity 2",
+       {"a.mp3", "b.mp3", "c.mp3", "d.mp3", "aAcrobat.mp3", "bBear.mp3", "cCar.mp3", "dDoll.mp3"},
+       1},
+      {"{Unit 4}/Activity 3", {"dog.mp3", "dragon.mp3", "drum.mp3"}, 3},
+      {"{Unit 4}/Activity 4", {"dog.mp3", "doll.mp3", "dragon.mp3", "drum.mp3"}, 1},
+      {"{Review 1}/Activity 1",
+       {"acrobat.mp3", "apple.mp3", "ball.mp3", "bear.mp3", "bed.mp3", "car.mp3", "clock.mp3",
+        "dog.mp3", "drum.mp3", "aAcrobat.mp3", "aApple.mp3", "bBall.mp3", "bBear.mp3", "bBed.mp3",
+        "cCar.mp3", "cClock.mp3", "dDog.mp3", "dDrum.mp3"},
+       1},
+      {"{Review 1}/Activity 2", {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, 1},
+      {"{Review 1}/Activity 3", {"aAlligator.mp3", "bBall.mp3", "cCat.mp3", "dDoll.mp3"}, 0},
+      {"{Review 1}/Activity 4", {"apple.mp3", "ball.mp3", "carrot.mp3", "drum.mp3"}, 1},
+      {"{Review 2}/Activity 1",
+       {"e.mp3", "f.mp3", "g.mp3", "h.mp3", "eElephant.mp3", "fFox.mp3", "gGoat.mp3", "hHippo.mp3"},
+       1},
+      {"{Review 2}/Activity 2",
+       {"e.mp3", "f.mp3", "g.mp3", "h.mp3", "eElbow.mp3", "fFrog.mp3", "gGorilla.mp3",
+        "hHorse.mp3"},
+       1},
+      {"{Review 2}/Activity 3",
+       {"e.mp3", "f.mp3", "g.mp3", "h.mp3", "eElbow.mp3", "fFork.mp3", "gGlass.mp3", "hHippo.mp3"},
+       1},
+      {"{Review 2}/Activity 4", {"e.mp3", "f.mp3", "g.mp3", "h.mp3"}, 1},
+      {"{Review 3}/Activity 1",
+       {"i.mp3", "j.mp3", "k.mp3", "l.mp3", "m.mp3", "iIgloo.mp3", "iIguana.mp3", "jJelly.mp3",
+        "kKite.mp3", "lLollipop.mp3", "mMouse.mp3"},
+       1},
+      {"{Review 3}/Activity 2",
+       {"i.mp3", "j.mp3", "k.mp3", "l.mp3", "m.mp3", "iInk.mp3", "jJam.mp3", "kKitten.mp3",
+        "lLion.mp3", "mMilk.mp3"},
+       1},
+      {"{Review 3}/Activity 3", {"i.mp3", "j.mp3", "k.mp3", "l.mp3", "m.mp3"}, 0},
+      {"{Review 3}/Activity 4",
+       {"igloo.mp3", "jelly.mp3", "juice.mp3", "kite.mp3", "lemon.mp3", "lollipop.mp3", "moon.mp3"},
+       1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.folder);
+    auto report = RequestValidator::validateFile(movieFile(test.folder));
+    EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
+    EXPECT_EQ(report.sounds, test.sounds);
+    EXPECT_EQ(switchesOf(test.folder), std::vector<std::string>{});
+    int exercises = 0;
+    for (const auto& [name, setup] : setupsOf(readMovie(test.folder))) {
+      const std::string kind = setup["kind"];
+      exercises += kind.ends_with(".TapTap") || kind.ends_with(".MChoiceExercise") ||
+                   kind.ends_with(".ColorExerciseWithSolution");
+    }
+    EXPECT_EQ(exercises, test.exercises);
+  }
+}
+
+// A letter animation writes the letter its sound says, whatever its symbol is called: in the
+// letter-set pages the symbol named after A says and writes B.
+TEST(BuiltTreeTest, EachLetterAnimationWritesTheLetterItsSoundSays) {
+  int animations = 0;
+  for (const auto& folder : ContentSource(kContent).movieFolders()) {
+    const auto movie = readMovie(folder);
+    for (const auto& [name, setup] : setupsOf(movie)) {
+      if (!std::string(setup["kind"]).ends_with(".AnimatingTrace"))
+        continue;
+      SCOPED_TRACE(folder.string() + " " + name);
+      const std::string sound = setup["props"]["sound"];
+      // The writing clip's name is "Writing", then "Capital" or "Small", then the letter.
+      std::string written;
+      for (const auto& placement : movie["symbols"][name]["frames"][0]["place"]) {
+        const std::string symbol = placement.value("symbol", "");
+        if (symbol.starts_with("Writing"))
+          written = symbol.substr(7, symbol.starts_with("WritingCapital") ? 8 : 6);
+      }
+      ASSERT_FALSE(written.empty());
+      EXPECT_EQ(written.starts_with("Capital"), name.find("Capital") != std::string::npos);
+      EXPECT_EQ(std::tolower(written.back()), sound[0]);
+      ++animations;
+    }
+  }
+  EXPECT_GE(animations, 39);
 }
 
 }  // namespace
