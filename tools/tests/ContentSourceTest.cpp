@@ -92,45 +92,46 @@ TEST_F(ContentSourceTest, ARepeatOverSomethingOtherThanEntriesIsAFaultNamingTheM
       EXPECT_NE(std::string(fault.what()).find("repeat"), std::string::npos) << fault.what();
     }
   }
-  // The texts of a page's placements, bottom first.
-  std::vector<std::string> textsOf(const json& movie) {
-    std::vector<std::string> texts;
-    for (const auto& placement : movie["symbols"]["Page1"]["frames"][0]["place"]) {
-      if (placement.contains("text"))
-        texts.push_back(placement["text"]["text"]);
-    }
-    return texts;
-  }
+}
 
-  TEST_F(ContentSourceTest, AListItemThatNamesAListTakesItsItemsInItsPlace) {
-    const json shared = {
-        {"pages",
-         json::array({json::array({{{"text", "first"}}, "${ITEMS}", {{"text", "${LAST}"}}})})}};
-    const json items = json::array({{{"text", "a"}}, {{"text", "b"}}});
-    EXPECT_EQ(textsOf(build(shared, {{"ITEMS", items}, {"LAST", "z"}})),
-              (std::vector<std::string>{"first", "a", "b", "z"}));
-    // An empty list leaves no item; a reference to a value that is no list stays one item.
-    EXPECT_EQ(textsOf(build(shared, {{"ITEMS", json::array()}, {"LAST", "z"}})),
-              (std::vector<std::string>{"first", "z"}));
-    EXPECT_EQ(textsOf(build(shared, {{"ITEMS", {{"text", "one"}}}, {"LAST", "z"}})),
-              (std::vector<std::string>{"first", "one", "z"}));
+// The texts of a page's placements, bottom first.
+std::vector<std::string> textsOf(const json& movie) {
+  std::vector<std::string> texts;
+  for (const auto& placement : movie["symbols"]["Page1"]["frames"][0]["place"]) {
+    if (placement.contains("text"))
+      texts.push_back(placement["text"]["text"]);
   }
+  return texts;
+}
 
-  TEST_F(ContentSourceTest, AListInsidePropsIsSplicedAndAWholeValueIsKept) {
-    const json shared = {
-        {"pages",
-         json::array({json::array({{{"ph", "PHTapTap"},
-                                    {"kind", "TAP_TAP"},
-                                    {"props",
-                                     {{"answersSettings", "${ANSWERS}"},
-                                      {"slotsSettings", json::array({"${SLOTS}"})}}}}})})}};
-    const json answers = json::array({{{"id", 1}}});
-    const json slots = json::array({{{"id", 1}}, {{"id", 2}}});
-    auto movie = build(shared, {{"ANSWERS", answers}, {"SLOTS", slots}});
-    const auto& props = movie["symbols"]["PHTapTap"]["frames"][0]["script"][0]["props"];
-    EXPECT_EQ(props["answersSettings"], answers);
-    EXPECT_EQ(props["slotsSettings"], slots);
-  }
+TEST_F(ContentSourceTest, AListItemThatNamesAListTakesItsItemsInItsPlace) {
+  const json shared = {
+      {"pages",
+       json::array({json::array({{{"text", "first"}}, "${ITEMS}", {{"text", "${LAST}"}}})})}};
+  const json items = json::array({{{"text", "a"}}, {{"text", "b"}}});
+  EXPECT_EQ(textsOf(build(shared, {{"ITEMS", items}, {"LAST", "z"}})),
+            (std::vector<std::string>{"first", "a", "b", "z"}));
+  // An empty list leaves no item; a reference to a value that is no list stays one item.
+  EXPECT_EQ(textsOf(build(shared, {{"ITEMS", json::array()}, {"LAST", "z"}})),
+            (std::vector<std::string>{"first", "z"}));
+  EXPECT_EQ(textsOf(build(shared, {{"ITEMS", {{"text", "one"}}}, {"LAST", "z"}})),
+            (std::vector<std::string>{"first", "one", "z"}));
+}
+
+TEST_F(ContentSourceTest, AListInsidePropsIsSplicedAndAWholeValueIsKept) {
+  const json shared = {
+      {"pages", json::array({json::array({{{"ph", "PHTapTap"},
+                                           {"kind", "TAP_TAP"},
+                                           {"props",
+                                            {{"answersSettings", "${ANSWERS}"},
+                                             {"slotsSettings", json::array({"${SLOTS}"})}}}}})})}};
+  const json answers = json::array({{{"id", 1}}});
+  const json slots = json::array({{{"id", 1}}, {{"id", 2}}});
+  auto movie = build(shared, {{"ANSWERS", answers}, {"SLOTS", slots}});
+  const auto& props = movie["symbols"]["PHTapTap"]["frames"][0]["script"][0]["props"];
+  EXPECT_EQ(props["answersSettings"], answers);
+  EXPECT_EQ(props["slotsSettings"], slots);
+}
 
 }  // namespace
 }  // namespace tools
