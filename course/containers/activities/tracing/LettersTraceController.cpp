@@ -29,22 +29,27 @@ const vellin::PropertyTable& LettersTraceController::staticPropertyTable() {
   return table;
 }
 
+std::vector<LettersTraceController*>& LettersTraceController::controllers() {
+  static auto* const all = new std::vector<LettersTraceController*>();
+  return *all;
+}
+
 void LettersTraceController::registerController(LettersTraceController& controller) {
   if (!isRegistered(controller))
-    controllers_.push_back(&controller);
+    controllers().push_back(&controller);
 }
 
 void LettersTraceController::unregisterController(const LettersTraceController& controller) {
-  std::erase(controllers_, &controller);
+  std::erase(controllers(), &controller);
 }
 
 bool LettersTraceController::isRegistered(const LettersTraceController& controller) {
-  return std::find(controllers_.begin(), controllers_.end(), &controller) != controllers_.end();
+  return std::find(controllers().begin(), controllers().end(), &controller) != controllers().end();
 }
 
 void LettersTraceController::traceTakeOver(const LettersTraceController& controller) {
   // A refresh or finish changes no registry, but walk a copy so that it never could matter.
-  const auto registered = controllers_;
+  const auto registered = controllers();
   for (auto* other : registered) {
     // One that is not ready yet has nothing to finish or refresh.
     if (other == &controller || !isRegistered(*other) || other->letters_.empty())

@@ -64,8 +64,10 @@ class LettersTraceController
   void removeLetterCallbacks();
   platform::Listener clickListener();
 
-  // Controllers take themselves out when destroyed or freed, so the pointers never dangle.
-  static inline std::vector<LettersTraceController*> controllers_;
+  // Controllers take themselves out when destroyed or freed, so the pointers never dangle. The
+  // list is never destroyed: a movie that a static manager still holds at exit frees its
+  // controllers after every other static is gone.
+  static std::vector<LettersTraceController*>& controllers();
 
   std::vector<std::shared_ptr<platform::Clip>> letters_;
   std::size_t current_ = 0;

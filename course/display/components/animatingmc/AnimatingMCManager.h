@@ -23,14 +23,16 @@ class AnimatingMCManager {
   // Unless simultaneous animations are allowed, stops every registered clip other than
   // `clip`, in registration order, whether it is animating or not.
   static void animationTakeOver(const AnimatingMC& clip);
-  static void clear() { mcs.clear(); }
+  static void clear() { mcs().clear(); }
 
   static bool isRegistered(const AnimatingMC& clip);
-  static std::size_t count() { return mcs.size(); }
+  static std::size_t count() { return mcs().size(); }
 
  private:
-  // Clips take themselves out when destroyed or freed, so the pointers never dangle.
-  static inline std::vector<AnimatingMC*> mcs;
+  // Clips take themselves out when destroyed or freed, so the pointers never dangle. The list
+  // is never destroyed: a movie that a static manager still holds at exit frees its clips
+  // after every other static is gone, and they take themselves out of it then.
+  static std::vector<AnimatingMC*>& mcs();
 };
 
 }  // namespace tiravo
