@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -309,6 +311,143 @@ TEST(BuiltTreeTest, EachLetterAnimationWritesTheLetterItsSoundSays) {
     }
   }
   EXPECT_GE(animations, 39);
+}
+
+// The setup calls of the movie's placeholder symbols that ask for the class ending in `kind`.
+std::vector<json> setupCallsOf(const fs::path& folder, std::string_view kind) {
+  std::vector<json> setups;
+  const auto movie = readMovie(folder);
+  for (const auto& [name, symbol] : movie["symbols"].items()) {
+    for (const auto& call : symbol["frames"][0].value("script", json::array())) {
+      if (call.value("call", "") == "setup" && call.value("kind", "").ends_with(kind))
+        setups.push_back(call);
+    }
+  }
+  return setups;
+}
+
+TEST(BuiltTreeTest, TheActivitiesOfUnitsNineToThirteenSayExactlyTheirOwnSounds) {
+  using Sounds = std::set<std::string>;
+  const std::pair<std::string, Sounds> cases[] = {
+      {"{Unit 9}/Activity 1", {"i.mp3"}},
+      {"{Unit 9}/Activity 2", {"a.mp3", "e.mp3", "i.mp3", "aAnt.mp3", "eEgg.mp3", "iIgloo.mp3"}},
+      {"{Unit 9}/Activity 3",
+       {"i.mp3", "insect.mp3", "h.mp3", "ink.mp3", "igloo.mp3", "f.mp3", "iguana.mp3"}},
+      {"{Unit 9}/Activity 4", {}},
+      {"{Unit 10}/Activity 1", {"j.mp3"}},
+      {"{Unit 10}/Activity 2",
+       {"g.mp3", "i.mp3", "j.mp3", "gGorilla.mp3", "iInsect.mp3", "jJam.mp3"}},
+      {"{Unit 10}/Activity 3",
+       {"juice.mp3", "jam.mp3", "jelly.mp3", "jacket.mp3", "hen.mp3", "hippo.mp3", "horse.mp3",
+        "hat.mp3", "iguana.mp3", "igloo.mp3", "ink.mp3", "insect.mp3", "j.mp3", "h.mp3", "i.mp3"}},
+      {"{Unit 10}/Activity 4",
+       {"juice.mp3", "iguana.mp3", "ink.mp3", "jam.mp3", "jelly.mp3", "igloo.mp3", "j.mp3", "i.mp3",
+        "iInk.mp3", "jJuice.mp3", "jJam.mp3", "iIguana.mp3", "jJelly.mp3", "iIgloo.mp3"}},
+      {"{Unit 11}/Activity 1", {"k.mp3"}},
+      {"{Unit 11}/Activity 2",
+       {"i.mp3", "j.mp3", "k.mp3", "iInk.mp3", "jJacket.mp3", "kKoala.mp3"}},
+      {"{Unit 11}/Activity 3",
+       {"k.mp3", "i.mp3", "j.mp3", "iIgloo.mp3", "iIguana.mp3", "jJam.mp3", "kKoala.mp3",
+        "kKangaroo.mp3", "jJuice.mp3", "jJelly.mp3", "iInsect.mp3"}},
+      {"{Unit 11}/Activity 4",
+       {"koala.mp3", "kite.mp3", "kitten.mp3", "kangaroo.mp3", "jacket.mp3", "insect.mp3"}},
+      {"{Unit 12}/Activity 1", {"l.mp3"}},
+      {"{Unit 12}/Activity 2",
+       {"i.mp3", "j.mp3", "k.mp3", "l.mp3", "iIguana.mp3", "jJelly.mp3", "kKangaroo.mp3",
+        "lLion.mp3"}},
+      {"{Unit 12}/Activity 3", {"lLollipop.mp3", "lLion.mp3", "lLamp.mp3", "lLemon.mp3", "l.mp3"}},
+      {"{Unit 12}/Activity 4", {"lollipop.mp3", "lemon.mp3"}},
+      {"{Unit 13}/Activity 1", {"m.mp3"}},
+      {"{Unit 13}/Activity 2",
+       {"i.mp3", "j.mp3", "k.mp3", "l.mp3", "m.mp3", "iInsect.mp3", "jJuice.mp3", "kKitten.mp3",
+        "lLamp.mp3", "mMonkey.mp3"}},
+      {"{Unit 13}/Activity 3", {"i.mp3", "j.mp3", "k.mp3", "m.mp3"}},
+      {"{Unit 13}/Activity 4", {"mouse.mp3", "dragon.mp3", "kitten.mp3"}},
+  };
+  for (const auto& [folder, sounds] : cases) {
+    SCOPED_TRACE(folder);
+    ASSERT_TRUE(fs::exists(movieFile(folder)));
+    EXPECT_EQ(RequestValidator::validateFile(movieFile(folder)).sounds, sounds);
+  }
+}
+
+// On the trace-and-match pages each answer fits exactly one slot, and that slot says the
+// answer's letter followed by its word; the two answers of a letter fit different slots.
+TEST(BuiltTreeTest, EachLetterCardOfUnitsNineToThirteenFitsOneSlotOfItsLetter) {
+  const std::pair<int, std::size_t> pages[] = {{9, 6}, {10, 6}, {11, 6}, {12, 8}, {13, 10}};
+  for (const auto& [unit, cards] : pages) {
+    const auto folder = "{Unit " + std::to_string(unit) + "}/Activity 2";
+    SCOPED_TRACE(folder);
+    const auto boards = setupCallsOf(folder, ".TapTap");
+    ASSERT_EQ(boards.size(), 1u);
+    const auto& answers = boards[0]["props"]["answersSettings"];
+    const auto& slots = boards[0]["props"]["slotsSettings"];
+    ASSERT_EQ(answers.size(), cards);
+    ASSERT_EQ(slots.size(), cards);
+    EXPECT_EQ(setupCallsOf(folder, ".AnimatingTrace").size(), cards);
+    for (std::size_t k = 0; k < cards; ++k) {
+      EXPECT_EQ(answers[k]["id"], k + 1);
+      int fits = 0;
+      for (const auto& slot : slots) {
+        if (slot["id"] == answers[k]["id"]) {
+          ++fits;
+          EXPECT_EQ(slot["sound"].get<std::string>().front(),
+                    answers[k]["sound"].get<std::string>().front());
+        }
+      }
+      EXPECT_EQ(fits, 1) << "answer " << k + 1;
+    }
+  }
+}
+
+// The sounds that the colourable objects at the positions to colour carry: in display order
+// these are the only area sounds a learner can hear.
+std::set<std::string> heardAreaSounds(const fs::path& folder) {
+  const auto movie = readMovie(folder);
+  const auto& symbols = movie["symbols"];
+  auto setupOf = [](const json& symbol) {
+    for (const auto& call : symbol["frames"][0].value("script", json::array())) {
+      if (call.value("call", "") == "setup")
+        return call;
+    }
+    return json();
+  };
+  std::set<std::string> heard;
+  for (const auto& [name, symbol] : symbols.items()) {
+    const auto setup = setupOf(symbol);
+    if (setup.is_null() ||
+        !setup["kind"].get<std::string>().ends_with(".ColorExerciseWithSolution"))
+      continue;
+    auto places = symbol["frames"][0]["place"];
+    std::sort(places.begin(), places.end(),
+              [](const json& a, const json& b) { return a["depth"] < b["depth"]; });
+    std::vector<json> areas;
+    for (const auto& place : places) {
+      if (!place.contains("symbol"))
+        continue;
+      const auto area = setupOf(symbols[place["symbol"].get<std::string>()]);
+      if (!area.is_null() && area["kind"].get<std::string>().ends_with(".ColorableObject"))
+        areas.push_back(area);
+    }
+    for (const auto& position : setup["props"]["correctObjects"]) {
+      const auto& area = areas.at(position.get<std::size_t>() - 1);
+      if (area.contains("props") && area["props"].contains("sound"))
+        heard.insert(area["props"]["sound"].get<std::string>());
+    }
+  }
+  return heard;
+}
+
+// Where an area's sound would otherwise never play, the areas stand so that it does.
+TEST(BuiltTreeTest, TheAreasToColourInUnitsNineToThirteenSayTheirSounds) {
+  using Sounds = std::set<std::string>;
+  EXPECT_EQ(heardAreaSounds("{Unit 9}/Activity 3"),
+            (Sounds{"insect.mp3", "ink.mp3", "igloo.mp3", "iguana.mp3"}));
+  EXPECT_EQ(heardAreaSounds("{Unit 11}/Activity 3"),
+            (Sounds{"iIgloo.mp3", "iIguana.mp3", "kKoala.mp3", "kKangaroo.mp3", "jJuice.mp3",
+                    "jJelly.mp3"}));
+  EXPECT_EQ(heardAreaSounds("{Unit 12}/Activity 4"), Sounds{"lollipop.mp3"});
+  EXPECT_EQ(heardAreaSounds("{Unit 13}/Activity 4"), Sounds{"mouse.mp3"});
 }
 
 }  // namespace
