@@ -25,6 +25,14 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/puzzlematch/PuzzleLetter.h"
+#include "course/containers/games/puzzlematch/PuzzleMatch.h"
+#include "course/containers/games/puzzlematch/PuzzlePiece.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesBase.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesStack.h"
+#include "course/containers/games/toysboxgame/MagnifyingGlass.h"
+#include "course/containers/games/toysboxgame/Toy.h"
+#include "course/containers/games/toysboxgame/ToyBoxGame.h"
 #include "course/containers/menus/activitybook/ActivityBookMenu.h"
 #include "course/containers/menus/activitybook/ActivityMenuButton.h"
 #include "course/containers/menus/dictionary/DictionaryMenu.h"
@@ -93,6 +101,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
                               ButtonBarNaviButton, SolutionButton, ReturnButton, SoundButton>();
   registry.registerByOwnNames<KaraokeController, KaraokeSongController, KaraokeGuidesGroup,
                               KaraokeGuide, KaraokeDot>();
+  registry.registerByOwnNames<PuzzleMatch, PuzzlePiece, PuzzlePiecesBase, PuzzlePiecesStack,
+                              PuzzleLetter, ToyBoxGame, Toy, MagnifyingGlass>();
 }
 
 }  // namespace tiravo
