@@ -63,6 +63,14 @@
 #include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
 #include "course/containers/games/picturecubesgame/PictureCube.h"
 #include "course/containers/games/picturecubesgame/PictureCubesGame.h"
+#include "course/containers/games/puzzlematch/PuzzleLetter.h"
+#include "course/containers/games/puzzlematch/PuzzleMatch.h"
+#include "course/containers/games/puzzlematch/PuzzlePiece.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesBase.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesStack.h"
+#include "course/containers/games/toysboxgame/MagnifyingGlass.h"
+#include "course/containers/games/toysboxgame/Toy.h"
+#include "course/containers/games/toysboxgame/ToyBoxGame.h"
 #include "course/containers/games/wheelgame/BouncingLetter.h"
 #include "course/containers/games/wheelgame/DogJuggler.h"
 #include "course/containers/games/wheelgame/Iguana.h"
@@ -148,6 +156,8 @@ void registerCourseClasses(platform::ClassRegistry& registry) {
   registry.registerByOwnNames<MazeGame, MazePlayer, Node, CustomNode, MazeLabel, PictureCubesGame,
                               PictureCube, CubesLetterIndicator, CubeBase>();
   registry.registerByOwnNames<WheelGame, Wheel, WheelLabel, Iguana, DogJuggler, BouncingLetter>();
+  registry.registerByOwnNames<PuzzleMatch, PuzzlePiece, PuzzlePiecesBase, PuzzlePiecesStack,
+                              PuzzleLetter, ToyBoxGame, Toy, MagnifyingGlass>();
 }
 
 }  // namespace tiravo
