@@ -23,15 +23,27 @@ pixman_image_t* wrap(cairo_surface_t* surface) {
 
 bool PerspectiveWarp::warp(cairo_surface_t* source, cairo_surface_t* destination,
                            const PerspectiveMatrix& destinationToSource) {
-  // pixman holds transforms in 16.16 fixed point. The matrix acts up to a common factor, so it
-  // is scaled until its largest entry is large, which keeps the small perspective terms exact.
+  // pixman holds the transform, and the homogeneous point it makes of every destination pixel,
+  // in 16.16 fixed point. The matrix acts up to a common factor, so it is scaled as large as
+  // that point allows over the whole destination: large, so that the small perspective terms
+  // stay exact, and no larger, so that no coordinate of the point overflows.
+  const double width = cairo_image_surface_get_width(destination) + 1;
+  const double height = cairo_image_surface_get_height(destination) + 1;
   double largest = 0;
   for (double v : destinationToSource.m)
     largest = std::max(largest, std::abs(v));
+  for (double x : {0.0, width}) {
+    for (double y : {0.0, height}) {
+      for (int row = 0; row < 3; ++row) {
+        const double* r = &destinationToSource.m[row * 3];
+        largest = std::max(largest, std::abs(r[0] * x + r[1] * y + r[2]));
+      }
+    }
+  }
   if (!(largest > 0) || !std::isfinite(largest))
     return false;
-  pixman_f_transform scaled;
   const double factor = 16384.0 / largest;
+  pixman_f_transform scaled;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column)
       scaled.m[row][column] = destinationToSource.m[row * 3 + column] * factor;

@@ -193,6 +193,35 @@ TEST_F(Render3D, AMaskInsideATurnedObjectTurnsWithIt) {
   EXPECT_TRUE(near(renderedAt(462, 384), kWhite));
 }
 
+// Turned pictures away from the stage's centre, their origin at a corner, keep every part:
+// the warp's fixed-point point would overflow if its transform were scaled by its entries
+// alone.
+TEST_F(Render3D, APictureTurnedAboutItsCornerAwayFromTheCentreKeepsAllItsParts) {
+  auto frame = Factory::make<Container>();
+  frame->addChild(filledRect(0, 0, 300, 200, 0x00AA00));
+  frame->addChild(filledRect(100, 50, 100, 100, 0xFF0000));
+  frame->setX(100);
+  frame->setY(450);
+  frame->setRotationY(-20);
+  stage().addChild(frame);
+  auto card = Factory::make<Container>();
+  card->addChild(filledRect(0, 0, 200, 150, 0x0000FF));
+  card->setX(512);
+  card->setY(100);
+  card->setRotationY(-8);
+  stage().addChild(card);
+  renderer.renderFrame();
+  auto at = [&](const DisplayObject& object, Point local) {
+    Point p = object.localToGlobal(local);
+    return pixelAt(renderer.surface(), static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_TRUE(near(at(*frame, {150, 100}), kRed, 8));
+  EXPECT_TRUE(near(at(*frame, {30, 30}), 0xFF00AA00, 8));
+  EXPECT_TRUE(near(at(*frame, {270, 170}), 0xFF00AA00, 8));
+  for (Point inside : {Point{20, 20}, Point{100, 75}, Point{180, 130}})
+    EXPECT_TRUE(near(at(*card, inside), 0xFF0000FF, 8)) << inside.x << ", " << inside.y;
+}
+
 TEST_F(Render3D, PerspectiveMakesTheNearSideLargerThanTheFarSide) {
   auto turned = card(stage());
   turned->setRotationY(50);
