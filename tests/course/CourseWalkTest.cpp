@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,19 @@
 #include "course/containers/TiravoMasterContainer.h"
 #include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 #include "course/containers/activities/tracing/AnimatingTrace.h"
+#include "course/containers/exercises/color/ColorButton.h"
+#include "course/containers/exercises/color/ColorableObject.h"
+#include "course/containers/exercises/multiplechoice/MChoice.h"
+#include "course/containers/exercises/tap/TapAnswer.h"
+#include "course/containers/exercises/tap/TapSlot.h"
+#include "course/display/components/buttons/SolutionButton.h"
 #include "course/library/CourseClasses.h"
 #include "course/swf/SWF.h"
 #include "platform/display/Container.h"
 #include "platform/display/Factory.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
+#include "vellin/display/components/buttons/ButtonWithSound.h"
 #include "vellin/interfaces/INavigationButton.h"
 #include "vellin/library/EngineClasses.h"
 #include "vellin/library/Placeholder.h"
@@ -169,6 +177,85 @@ TEST_F(CourseWalkTest, EveryContentMovieOpensWithAllItsComponentsAndNothingToRep
     snapshot(snapshotName(path));
     if (auto movie = shown()) {
       EXPECT_TRUE(allOf<vellin::Placeholder>(*movie).empty()) << path << " kept a placeholder";
+    }
+  }
+}
+
+// The parts of a page that a learner taps, each with its kind for the report.
+std::vector<std::pair<std::shared_ptr<platform::DisplayObject>, const char*>> tapTargets(
+    const platform::DisplayObject& page) {
+  std::vector<std::pair<std::shared_ptr<platform::DisplayObject>, const char*>> targets;
+  auto add = [&targets, &page](const char* kind, auto objects) {
+    for (const auto& object : objects)
+      targets.emplace_back(object, kind);
+  };
+  add("choice", allOf<MChoice>(page));
+  add("answer", allOf<TapAnswer>(page));
+  add("slot", allOf<TapSlot>(page));
+  add("area", allOf<ColorableObject>(page));
+  add("colour", allOf<ColorButton>(page));
+  add("sound button", allOf<vellin::ButtonWithSound>(page));
+  add("solution button", allOf<SolutionButton>(page));
+  for (const auto& button : allOf<vellin::INavigationButton>(page))
+    targets.emplace_back(std::dynamic_pointer_cast<platform::DisplayObject>(button), "menu button");
+  return targets;
+}
+
+bool isWithin(const platform::DisplayObject* object, const platform::DisplayObject& ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == &ancestor)
+      return true;
+  }
+  return false;
+}
+
+bool showing(const platform::DisplayObject& object) {
+  for (const auto* o = &object; o; o = o->parent()) {
+    if (!o->visible())
+      return false;
+  }
+  return true;
+}
+
+// The middle of the part's bounds where it draws there, else the first point of a grid over
+// its bounds, row by row, that it draws on (a thin or hollow part); none when it draws nothing.
+std::optional<platform::Point> pointOn(const platform::DisplayObject& part,
+                                       const platform::Rect& bounds) {
+  const platform::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  if (part.hitTestPoint(middle))
+    return middle;
+  constexpr int kSteps = 16;
+  for (int row = 1; row < kSteps; ++row) {
+    for (int column = 1; column < kSteps; ++column) {
+      const platform::Point at{bounds.x + bounds.width * column / kSteps,
+                               bounds.y + bounds.height * row / kSteps};
+      if (part.hitTestPoint(at))
+        return at;
+    }
+  }
+  return std::nullopt;
+}
+
+// A child taps what it means to tap, in its middle where it has one: there, on every page, the
+// pointer must reach that part and not the art around or above it.
+TEST_F(CourseWalkTest, OnEveryPageTheMiddleOfEachPartToTapTakesTheTap) {
+  reachHome();
+  for (const auto& path : contentMovies()) {
+    vellin::NavigationManager::loadSWFWithPath(path);
+    host_.advanceBy(6000);
+    auto movie = shown();
+    ASSERT_TRUE(movie) << path;
+    for (const auto& [part, kind] : tapTargets(*movie)) {
+      if (!showing(*part))
+        continue;
+      const auto bounds = part->bounds(&host_.stage());
+      const auto middle = pointOn(*part, bounds);
+      ASSERT_TRUE(middle) << path << ": the " << kind << " draws nothing to tap";
+      const auto target = host_.stage().pointer().targetAt(*middle);
+      EXPECT_TRUE(isWithin(target.get(), *part))
+          << path << ": the " << kind << " at (" << middle->x << ", " << middle->y
+          << ") gives the tap to "
+          << (target ? target->classInfo().fullName() + " \"" + target->name() + "\"" : "nothing");
     }
   }
 }
