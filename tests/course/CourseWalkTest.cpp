@@ -9,6 +9,7 @@
 
 #include "course/Tiravo.h"
 #include "course/containers/TiravoMasterContainer.h"
+#include "course/containers/activities/interactivetrace/TraceObjectSegment.h"
 #include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 #include "course/containers/activities/tracing/AnimatingTrace.h"
 #include "course/containers/exercises/color/ColorButton.h"
@@ -257,6 +258,52 @@ TEST_F(CourseWalkTest, OnEveryPageTheMiddleOfEachPartToTapTakesTheTap) {
           << ") gives the tap to "
           << (target ? target->classInfo().fullName() + " \"" + target->name() + "\"" : "nothing");
     }
+  }
+}
+
+// Every stroke of every letter to write can be traced along its own path, one after the other,
+// in the order the page asks for them.
+TEST_F(CourseWalkTest, EveryStrokeOfEveryLetterToWriteCanBeTracedInTurn) {
+  reachHome();
+  for (int number = 1; number <= 13; ++number) {
+    const auto path = "externalSWF/{Let's Write}/Letter " + std::to_string(number) + "/root.movie";
+    vellin::NavigationManager::loadSWFWithPath(path);
+    host_.advanceBy(3000);
+    ASSERT_EQ(shownPath(), path);
+    const auto strokes = allOf<TraceObjectSegment>(*shown());
+    ASSERT_FALSE(strokes.empty()) << path;
+    std::size_t traced = 0;
+    for (; traced <= strokes.size(); ++traced) {
+      const auto next = std::find_if(strokes.begin(), strokes.end(),
+                                     [](const auto& stroke) { return stroke->isActivated(); });
+      if (next == strokes.end())
+        break;
+      const auto& stroke = **next;
+      ASSERT_FALSE(stroke.spots().empty()) << path;
+      auto onStage = [&stroke](const toolkit::Spot& spot) {
+        return stroke.localToGlobal({spot.x, spot.y});
+      };
+      {
+        auto t = host_.stage().pointer().targetAt(onStage(stroke.spots().front()));
+        fprintf(stderr, "%s stroke %zu: %zu spots, first (%g,%g) target %s '%s'\n", path.c_str(),
+                traced + 1, stroke.spots().size(), stroke.spots().front().x,
+                stroke.spots().front().y, t ? t->classInfo().fullName().c_str() : "-",
+                t ? t->name().c_str() : "");
+        if (number == 8 && traced == 1)
+          for (auto& sp : stroke.spots())
+            fprintf(stderr, "  (%g,%g)", sp.x, sp.y);
+        fprintf(stderr, "\n");
+      }
+      host_.pointerDown(onStage(stroke.spots().front()));
+      for (const auto& spot : stroke.spots())
+        host_.pointerMove(onStage(spot));
+      host_.pointerUp(onStage(stroke.spots().back()));
+      host_.settle();
+      EXPECT_FALSE(stroke.isActivated()) << path << ": stroke " << traced + 1 << " was not written";
+      // The stroke's sound, and after a letter's last stroke the letter's, before the next.
+      host_.advanceBy(4000);
+    }
+    EXPECT_EQ(traced, strokes.size()) << path;
   }
 }
 

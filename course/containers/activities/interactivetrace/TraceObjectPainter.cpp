@@ -13,6 +13,10 @@ constexpr int RETRACT_SPOTS = 4;
 // A stroke is written once the painting reaches one of its last three spots.
 constexpr int WRITTEN_FROM_END = 4;
 constexpr std::uint32_t COMPLETE_COLOR = 0x0099FF;
+// Distances that differ by less than this are the same: where a stroke doubles back on
+// itself, the spots on the way there and back lie at one place, and rounding must not turn the
+// painting back at the turn.
+constexpr double kSameDistance = 1e-6;
 
 }  // namespace
 
@@ -117,7 +121,7 @@ int TraceObjectPainter::serialGetSpotIndexClosestTo(const toolkit::Spot& pointer
     // Farther than the whole line width from the reached spot: the pointer has jumped away.
     if (distanceTo(reached) > thickness_)
       return -1;
-    backwards = distanceTo(reached + 1) > distanceTo(reached - 1);
+    backwards = distanceTo(reached + 1) > distanceTo(reached - 1) + kSameDistance;
     index = reached;
   } else {
     backwards = reached == n - 1;
@@ -131,7 +135,7 @@ int TraceObjectPainter::serialGetSpotIndexClosestTo(const toolkit::Spot& pointer
   double last = distanceTo(index);
   for (int next = index + step; next >= 0 && next < n; next += step) {
     const double distance = distanceTo(next);
-    if (distance > last)
+    if (distance > last + kSameDistance)
       break;
     last = distance;
     index = next;

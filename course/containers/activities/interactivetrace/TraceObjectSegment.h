@@ -50,6 +50,9 @@ class TraceObjectSegment : public platform::Classed<TraceObjectSegment, vellin::
   // object.
   void setSettings(const nlohmann::json& settings);
   bool isConsecutive() const;
+  // The spots the painting follows, in writing order, in the segment's coordinates; empty
+  // before the set-up.
+  const std::vector<toolkit::Spot>& spots() const { return *spots_; }
   void destroy() override;
 
  protected:
