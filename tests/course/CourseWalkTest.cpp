@@ -28,6 +28,7 @@
 #include "vellin/interfaces/INavigationButton.h"
 #include "vellin/library/EngineClasses.h"
 #include "vellin/library/Placeholder.h"
+#include "vellin/utils/AudioManager.h"
 #include "vellin/utils/NavigationManager.h"
 
 namespace tiravo {
@@ -259,6 +260,33 @@ TEST_F(CourseWalkTest, OnEveryPageTheMiddleOfEachPartToTapTakesTheTap) {
           << (target ? target->classInfo().fullName() + " \"" + target->name() + "\"" : "nothing");
     }
   }
+}
+
+// Every sound button of every page speaks: its sound is found where the sound manager looks
+// for the movie's own sounds, and it decodes.
+TEST_F(CourseWalkTest, EverySoundButtonOfEveryPageSpeaks) {
+  reachHome();
+  int heard = 0;
+  for (const auto& path : contentMovies()) {
+    vellin::NavigationManager::loadSWFWithPath(path);
+    host_.advanceBy(6000);
+    for (const auto& button : allOf<vellin::ButtonWithSound>(*shown())) {
+      if (!showing(*button))
+        continue;
+      vellin::AudioManager::stopAll();
+      host_.settle();
+      const auto bounds = button->bounds(&host_.stage());
+      const auto middle = pointOn(*button, bounds);
+      ASSERT_TRUE(middle);
+      host_.pointerDown(*middle);
+      host_.pointerUp(*middle);
+      host_.advanceBy(300);
+      EXPECT_GT(host_.mixer().playingCount(), 0)
+          << path << ": the sound button at (" << middle->x << ", " << middle->y << ") is silent";
+      ++heard;
+    }
+  }
+  EXPECT_GT(heard, 50);
 }
 
 // Every stroke of every letter to write can be traced along its own path, one after the other,
