@@ -1,8 +1,6 @@
 #include "course/containers/games/misc/Letter.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
+#include "course/containers/games/misc/EnumLookup.h"
 
 namespace tiravo {
 
@@ -72,47 +70,34 @@ const std::array<std::string, 52> Letter::AUDIOS = {
 
 namespace {
 
-const std::array<const Letter*, 52>& members() {
-  static const std::array<const Letter*, 52> all = {
-      &Letter::UPPER_A, &Letter::LOWER_A, &Letter::UPPER_B, &Letter::LOWER_B, &Letter::UPPER_C,
-      &Letter::LOWER_C, &Letter::UPPER_D, &Letter::LOWER_D, &Letter::UPPER_E, &Letter::LOWER_E,
-      &Letter::UPPER_F, &Letter::LOWER_F, &Letter::UPPER_G, &Letter::LOWER_G, &Letter::UPPER_H,
-      &Letter::LOWER_H, &Letter::UPPER_I, &Letter::LOWER_I, &Letter::UPPER_J, &Letter::LOWER_J,
-      &Letter::UPPER_K, &Letter::LOWER_K, &Letter::UPPER_L, &Letter::LOWER_L, &Letter::UPPER_M,
-      &Letter::LOWER_M, &Letter::UPPER_N, &Letter::LOWER_N, &Letter::UPPER_O, &Letter::LOWER_O,
-      &Letter::UPPER_P, &Letter::LOWER_P, &Letter::UPPER_Q, &Letter::LOWER_Q, &Letter::UPPER_R,
-      &Letter::LOWER_R, &Letter::UPPER_S, &Letter::LOWER_S, &Letter::UPPER_T, &Letter::LOWER_T,
-      &Letter::UPPER_U, &Letter::LOWER_U, &Letter::UPPER_V, &Letter::LOWER_V, &Letter::UPPER_W,
-      &Letter::LOWER_W, &Letter::UPPER_X, &Letter::LOWER_X, &Letter::UPPER_Y, &Letter::LOWER_Y,
-      &Letter::UPPER_Z, &Letter::LOWER_Z};
-  return all;
-}
-
-// The constant's name of the member of that value: "UPPER_A", "LOWER_A", ...
-std::string nameOf(const Letter& letter) {
-  const char base = static_cast<char>('A' + (letter.value - 1) / 2);
-  return std::string(letter.value % 2 == 1 ? "UPPER_" : "LOWER_") + base;
-}
+constexpr EnumLookup<Letter, 52> lookup(
+    {&Letter::UPPER_A, &Letter::LOWER_A, &Letter::UPPER_B, &Letter::LOWER_B, &Letter::UPPER_C,
+     &Letter::LOWER_C, &Letter::UPPER_D, &Letter::LOWER_D, &Letter::UPPER_E, &Letter::LOWER_E,
+     &Letter::UPPER_F, &Letter::LOWER_F, &Letter::UPPER_G, &Letter::LOWER_G, &Letter::UPPER_H,
+     &Letter::LOWER_H, &Letter::UPPER_I, &Letter::LOWER_I, &Letter::UPPER_J, &Letter::LOWER_J,
+     &Letter::UPPER_K, &Letter::LOWER_K, &Letter::UPPER_L, &Letter::LOWER_L, &Letter::UPPER_M,
+     &Letter::LOWER_M, &Letter::UPPER_N, &Letter::LOWER_N, &Letter::UPPER_O, &Letter::LOWER_O,
+     &Letter::UPPER_P, &Letter::LOWER_P, &Letter::UPPER_Q, &Letter::LOWER_Q, &Letter::UPPER_R,
+     &Letter::LOWER_R, &Letter::UPPER_S, &Letter::LOWER_S, &Letter::UPPER_T, &Letter::LOWER_T,
+     &Letter::UPPER_U, &Letter::LOWER_U, &Letter::UPPER_V, &Letter::LOWER_V, &Letter::UPPER_W,
+     &Letter::LOWER_W, &Letter::UPPER_X, &Letter::LOWER_X, &Letter::UPPER_Y, &Letter::LOWER_Y,
+     &Letter::UPPER_Z, &Letter::LOWER_Z},
+    {"UPPER_A", "LOWER_A", "UPPER_B", "LOWER_B", "UPPER_C", "LOWER_C", "UPPER_D", "LOWER_D",
+     "UPPER_E", "LOWER_E", "UPPER_F", "LOWER_F", "UPPER_G", "LOWER_G", "UPPER_H", "LOWER_H",
+     "UPPER_I", "LOWER_I", "UPPER_J", "LOWER_J", "UPPER_K", "LOWER_K", "UPPER_L", "LOWER_L",
+     "UPPER_M", "LOWER_M", "UPPER_N", "LOWER_N", "UPPER_O", "LOWER_O", "UPPER_P", "LOWER_P",
+     "UPPER_Q", "LOWER_Q", "UPPER_R", "LOWER_R", "UPPER_S", "LOWER_S", "UPPER_T", "LOWER_T",
+     "UPPER_U", "LOWER_U", "UPPER_V", "LOWER_V", "UPPER_W", "LOWER_W", "UPPER_X", "LOWER_X",
+     "UPPER_Y", "LOWER_Y", "UPPER_Z", "LOWER_Z"});
 
 }  // namespace
 
 const Letter* Letter::fromValue(int value) {
-  if (value < 1 || value > static_cast<int>(members().size()))
-    return nullptr;
-  return members()[static_cast<std::size_t>(value - 1)];
+  return lookup.fromValue(value);
 }
 
 const Letter& Letter::fromJson(const nlohmann::json& prop) {
-  if (prop.is_number_integer()) {
-    if (const auto* letter = fromValue(prop.get<int>()))
-      return *letter;
-  } else if (prop.is_string()) {
-    for (const auto* letter : members()) {
-      if (nameOf(*letter) == prop.get<std::string>())
-        return *letter;
-    }
-  }
-  throw std::invalid_argument("No letter is named " + prop.dump());
+  return lookup.fromJson(prop, "letter");
 }
 
 }  // namespace tiravo

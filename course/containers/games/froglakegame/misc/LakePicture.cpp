@@ -1,6 +1,7 @@
 #include "course/containers/games/froglakegame/misc/LakePicture.h"
 
-#include <stdexcept>
+#include "course/containers/games/misc/EnumLookup.h"
+
 
 #include <nlohmann/json.hpp>
 
@@ -24,33 +25,28 @@ const LakePicture LakePicture::VIOLET(13);
 const LakePicture LakePicture::VAN(14);
 const bool LakePicture::membersMade = (instantiationBlocker = true);
 
-const std::array<std::string, 14> LakePicture::NAMES = {"FROG",  "DOG",  "BALL",   "FOX",  "CARROT",
-                                                        "FISH",  "OX",   "BOX",    "TAXI", "WINDOW",
-                                                        "WATCH", "VASE", "VIOLET", "VAN"};
 const std::array<std::string, 14> LakePicture::AUDIOS = {
     "frog.mp3", "dog.mp3",  "ball.mp3",   "fox.mp3",   "carrot.mp3", "fish.mp3",   "ox.mp3",
     "box.mp3",  "taxi.mp3", "window.mp3", "watch.mp3", "vase.mp3",   "violet.mp3", "van.mp3"};
 
+namespace {
+
+constexpr EnumLookup<LakePicture, 14> lookup(
+    {&LakePicture::FROG, &LakePicture::DOG, &LakePicture::BALL, &LakePicture::FOX,
+     &LakePicture::CARROT, &LakePicture::FISH, &LakePicture::OX, &LakePicture::BOX,
+     &LakePicture::TAXI, &LakePicture::WINDOW, &LakePicture::WATCH, &LakePicture::VASE,
+     &LakePicture::VIOLET, &LakePicture::VAN},
+    {"FROG", "DOG", "BALL", "FOX", "CARROT", "FISH", "OX", "BOX", "TAXI", "WINDOW", "WATCH", "VASE",
+     "VIOLET", "VAN"});
+
+}  // namespace
+
 const LakePicture* LakePicture::fromValue(int value) {
-  static const std::array<const LakePicture*, 14> members = {&FROG,  &DOG,  &BALL,   &FOX,  &CARROT,
-                                                             &FISH,  &OX,   &BOX,    &TAXI, &WINDOW,
-                                                             &WATCH, &VASE, &VIOLET, &VAN};
-  if (value < 1 || value > static_cast<int>(members.size()))
-    return nullptr;
-  return members[static_cast<std::size_t>(value - 1)];
+  return lookup.fromValue(value);
 }
 
 const LakePicture& LakePicture::fromJson(const nlohmann::json& prop) {
-  if (prop.is_number_integer()) {
-    if (const auto* picture = fromValue(prop.get<int>()))
-      return *picture;
-  } else if (prop.is_string()) {
-    for (std::size_t i = 0; i < NAMES.size(); ++i) {
-      if (NAMES[i] == prop.get<std::string>())
-        return *fromValue(static_cast<int>(i + 1));
-    }
-  }
-  throw std::invalid_argument("No lake picture is named " + prop.dump());
+  return lookup.fromJson(prop, "lake picture");
 }
 
 }  // namespace tiravo

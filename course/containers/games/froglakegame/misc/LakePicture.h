@@ -42,7 +42,6 @@ class LakePicture final : public toolkit::Enum {
  private:
   std::size_t index() const { return static_cast<std::size_t>(value - 1); }
 
-  static const std::array<std::string, 14> NAMES;
   static const std::array<std::string, 14> AUDIOS;
   static bool instantiationBlocker;
   static const bool membersMade;

@@ -1,6 +1,7 @@
 #include "course/containers/games/toysboxgame/misc/ToyType.h"
 
-#include <stdexcept>
+#include "course/containers/games/misc/EnumLookup.h"
+
 
 #include <nlohmann/json.hpp>
 
@@ -72,51 +73,36 @@ const std::array<std::string, 52> ToyType::AUDIOS = {
     "rocket.mp3",    "nut.mp3",    "parrot.mp3", "star.mp3",    "umbrella.mp3", "tent.mp3",
     "tiger.mp3",     "van.mp3",    "pony.mp3",   "yacht.mp3",   "yoyo.mp3",     "robot.mp3",
     "seal.mp3",      "zip.mp3",    "zebra.mp3",  "zero.mp3"};
-const std::array<std::string, 52> ToyType::NAMES = {
-    "CROC",    "ANT",    "CLOCK",  "CAR",    "DRAGON",   "DOG",    "BEAR",  "BEE",     "APPLE",
-    "BALL",    "HIPPO",  "HEN",    "HORSE",  "EGG",      "FOX",    "FISH",  "GORILLA", "GOAT",
-    "CARROT",  "MONKEY", "MOUSE",  "KITTEN", "KANGAROO", "KOALA",  "MOON",  "MILK",    "LION",
-    "OCTOPUS", "PANDA",  "PEN",    "QUEEN",  "OLIVE",    "ORANGE", "NET",   "RABBIT",  "SNAKE",
-    "ROCKET",  "NUT",    "PARROT", "STAR",   "UMBRELLA", "TENT",   "TIGER", "VAN",     "PONY",
-    "YACHT",   "YOYO",   "ROBOT",  "SEAL",   "ZIP",      "ZEBRA",  "ZERO"};
 
 namespace {
 
-const std::array<const ToyType*, 52>& members() {
-  static const std::array<const ToyType*, 52> all = {
-      &ToyType::CROC,     &ToyType::ANT,     &ToyType::CLOCK,    &ToyType::CAR,    &ToyType::DRAGON,
-      &ToyType::DOG,      &ToyType::BEAR,    &ToyType::BEE,      &ToyType::APPLE,  &ToyType::BALL,
-      &ToyType::HIPPO,    &ToyType::HEN,     &ToyType::HORSE,    &ToyType::EGG,    &ToyType::FOX,
-      &ToyType::FISH,     &ToyType::GORILLA, &ToyType::GOAT,     &ToyType::CARROT, &ToyType::MONKEY,
-      &ToyType::MOUSE,    &ToyType::KITTEN,  &ToyType::KANGAROO, &ToyType::KOALA,  &ToyType::MOON,
-      &ToyType::MILK,     &ToyType::LION,    &ToyType::OCTOPUS,  &ToyType::PANDA,  &ToyType::PEN,
-      &ToyType::QUEEN,    &ToyType::OLIVE,   &ToyType::ORANGE,   &ToyType::NET,    &ToyType::RABBIT,
-      &ToyType::SNAKE,    &ToyType::ROCKET,  &ToyType::NUT,      &ToyType::PARROT, &ToyType::STAR,
-      &ToyType::UMBRELLA, &ToyType::TENT,    &ToyType::TIGER,    &ToyType::VAN,    &ToyType::PONY,
-      &ToyType::YACHT,    &ToyType::YOYO,    &ToyType::ROBOT,    &ToyType::SEAL,   &ToyType::ZIP,
-      &ToyType::ZEBRA,    &ToyType::ZERO};
-  return all;
-}
+constexpr EnumLookup<ToyType, 52> lookup(
+    {&ToyType::CROC,     &ToyType::ANT,     &ToyType::CLOCK,    &ToyType::CAR,    &ToyType::DRAGON,
+     &ToyType::DOG,      &ToyType::BEAR,    &ToyType::BEE,      &ToyType::APPLE,  &ToyType::BALL,
+     &ToyType::HIPPO,    &ToyType::HEN,     &ToyType::HORSE,    &ToyType::EGG,    &ToyType::FOX,
+     &ToyType::FISH,     &ToyType::GORILLA, &ToyType::GOAT,     &ToyType::CARROT, &ToyType::MONKEY,
+     &ToyType::MOUSE,    &ToyType::KITTEN,  &ToyType::KANGAROO, &ToyType::KOALA,  &ToyType::MOON,
+     &ToyType::MILK,     &ToyType::LION,    &ToyType::OCTOPUS,  &ToyType::PANDA,  &ToyType::PEN,
+     &ToyType::QUEEN,    &ToyType::OLIVE,   &ToyType::ORANGE,   &ToyType::NET,    &ToyType::RABBIT,
+     &ToyType::SNAKE,    &ToyType::ROCKET,  &ToyType::NUT,      &ToyType::PARROT, &ToyType::STAR,
+     &ToyType::UMBRELLA, &ToyType::TENT,    &ToyType::TIGER,    &ToyType::VAN,    &ToyType::PONY,
+     &ToyType::YACHT,    &ToyType::YOYO,    &ToyType::ROBOT,    &ToyType::SEAL,   &ToyType::ZIP,
+     &ToyType::ZEBRA,    &ToyType::ZERO},
+    {"CROC",    "ANT",    "CLOCK",  "CAR",    "DRAGON",   "DOG",    "BEAR",  "BEE",     "APPLE",
+     "BALL",    "HIPPO",  "HEN",    "HORSE",  "EGG",      "FOX",    "FISH",  "GORILLA", "GOAT",
+     "CARROT",  "MONKEY", "MOUSE",  "KITTEN", "KANGAROO", "KOALA",  "MOON",  "MILK",    "LION",
+     "OCTOPUS", "PANDA",  "PEN",    "QUEEN",  "OLIVE",    "ORANGE", "NET",   "RABBIT",  "SNAKE",
+     "ROCKET",  "NUT",    "PARROT", "STAR",   "UMBRELLA", "TENT",   "TIGER", "VAN",     "PONY",
+     "YACHT",   "YOYO",   "ROBOT",  "SEAL",   "ZIP",      "ZEBRA",  "ZERO"});
 
 }  // namespace
 
 const ToyType* ToyType::fromValue(int value) {
-  if (value < 1 || value > static_cast<int>(members().size()))
-    return nullptr;
-  return members()[static_cast<std::size_t>(value - 1)];
+  return lookup.fromValue(value);
 }
 
 const ToyType& ToyType::fromJson(const nlohmann::json& prop) {
-  if (prop.is_number_integer()) {
-    if (const auto* type = fromValue(prop.get<int>()))
-      return *type;
-  } else if (prop.is_string()) {
-    for (const auto* type : members()) {
-      if (NAMES[type->index()] == prop.get<std::string>())
-        return *type;
-    }
-  }
-  throw std::invalid_argument("No toy is named " + prop.dump());
+  return lookup.fromJson(prop, "toy");
 }
 
 }  // namespace tiravo

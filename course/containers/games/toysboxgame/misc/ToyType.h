@@ -83,7 +83,6 @@ class ToyType final : public toolkit::Enum {
   std::size_t index() const { return static_cast<std::size_t>(value - 1); }
 
   static const std::array<std::string, 52> AUDIOS;
-  static const std::array<std::string, 52> NAMES;
   static bool instantiationBlocker;
   static const bool membersMade;
 };

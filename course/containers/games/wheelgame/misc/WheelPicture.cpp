@@ -1,6 +1,7 @@
 #include "course/containers/games/wheelgame/misc/WheelPicture.h"
 
-#include <stdexcept>
+#include "course/containers/games/misc/EnumLookup.h"
+
 
 #include <nlohmann/json.hpp>
 
@@ -78,59 +79,34 @@ const std::array<const LetterType*, 47> WheelPicture::FIRST_LETTERS = {
 
 namespace {
 
-struct Named {
-  const char* name;
-  const WheelPicture* picture;
-};
-
-const std::array<Named, 47>& members() {
-  static const std::array<Named, 47> all = {
-      {{"BEE", &WheelPicture::BEE},           {"CROC", &WheelPicture::CROC},
-       {"APPLE", &WheelPicture::APPLE},       {"DRAGON", &WheelPicture::DRAGON},
-       {"CLOCK", &WheelPicture::CLOCK},       {"BALL", &WheelPicture::BALL},
-       {"IGLOO", &WheelPicture::IGLOO},       {"EGG", &WheelPicture::EGG},
-       {"INSECT", &WheelPicture::INSECT},     {"HEN", &WheelPicture::HEN},
-       {"HIPPO", &WheelPicture::HIPPO},       {"HAT", &WheelPicture::HAT},
-       {"INK", &WheelPicture::INK},           {"KITTEN", &WheelPicture::KITTEN},
-       {"KOALA", &WheelPicture::KOALA},       {"GOAT", &WheelPicture::GOAT},
-       {"JAM", &WheelPicture::JAM},           {"LION", &WheelPicture::LION},
-       {"DOG", &WheelPicture::DOG},           {"DRUM", &WheelPicture::DRUM},
-       {"JELLY", &WheelPicture::JELLY},       {"FOX", &WheelPicture::FOX},
-       {"FISH", &WheelPicture::FISH},         {"LOLLI", &WheelPicture::LOLLI},
-       {"LEMON", &WheelPicture::LEMON},       {"QUESTION", &WheelPicture::QUESTION},
-       {"QUIZ", &WheelPicture::QUIZ},         {"QUILT", &WheelPicture::QUILT},
-       {"QUEEN", &WheelPicture::QUEEN},       {"PARROT", &WheelPicture::PARROT},
-       {"PANDA", &WheelPicture::PANDA},       {"PEN", &WheelPicture::PEN},
-       {"ORANGE", &WheelPicture::ORANGE},     {"OLIVE", &WheelPicture::OLIVE},
-       {"OCTOPUS", &WheelPicture::OCTOPUS},   {"NUT", &WheelPicture::NUT},
-       {"NEST", &WheelPicture::NEST},         {"UP", &WheelPicture::UP},
-       {"RABBIT", &WheelPicture::RABBIT},     {"UGLY", &WheelPicture::UGLY},
-       {"ROBOT", &WheelPicture::ROBOT},       {"ROCKET", &WheelPicture::ROCKET},
-       {"UMBRELLA", &WheelPicture::UMBRELLA}, {"SUN", &WheelPicture::SUN},
-       {"SNAKE", &WheelPicture::SNAKE},       {"TENT", &WheelPicture::TENT},
-       {"STAR", &WheelPicture::STAR}}};
-  return all;
-}
+constexpr EnumLookup<WheelPicture, 47> lookup(
+    {&WheelPicture::BEE,    &WheelPicture::CROC,     &WheelPicture::APPLE,    &WheelPicture::DRAGON,
+     &WheelPicture::CLOCK,  &WheelPicture::BALL,     &WheelPicture::IGLOO,    &WheelPicture::EGG,
+     &WheelPicture::INSECT, &WheelPicture::HEN,      &WheelPicture::HIPPO,    &WheelPicture::HAT,
+     &WheelPicture::INK,    &WheelPicture::KITTEN,   &WheelPicture::KOALA,    &WheelPicture::GOAT,
+     &WheelPicture::JAM,    &WheelPicture::LION,     &WheelPicture::DOG,      &WheelPicture::DRUM,
+     &WheelPicture::JELLY,  &WheelPicture::FOX,      &WheelPicture::FISH,     &WheelPicture::LOLLI,
+     &WheelPicture::LEMON,  &WheelPicture::QUESTION, &WheelPicture::QUIZ,     &WheelPicture::QUILT,
+     &WheelPicture::QUEEN,  &WheelPicture::PARROT,   &WheelPicture::PANDA,    &WheelPicture::PEN,
+     &WheelPicture::ORANGE, &WheelPicture::OLIVE,    &WheelPicture::OCTOPUS,  &WheelPicture::NUT,
+     &WheelPicture::NEST,   &WheelPicture::UP,       &WheelPicture::RABBIT,   &WheelPicture::UGLY,
+     &WheelPicture::ROBOT,  &WheelPicture::ROCKET,   &WheelPicture::UMBRELLA, &WheelPicture::SUN,
+     &WheelPicture::SNAKE,  &WheelPicture::TENT,     &WheelPicture::STAR},
+    {"BEE",    "CROC",     "APPLE",    "DRAGON", "CLOCK", "BALL",   "IGLOO",  "EGG",
+     "INSECT", "HEN",      "HIPPO",    "HAT",    "INK",   "KITTEN", "KOALA",  "GOAT",
+     "JAM",    "LION",     "DOG",      "DRUM",   "JELLY", "FOX",    "FISH",   "LOLLI",
+     "LEMON",  "QUESTION", "QUIZ",     "QUILT",  "QUEEN", "PARROT", "PANDA",  "PEN",
+     "ORANGE", "OLIVE",    "OCTOPUS",  "NUT",    "NEST",  "UP",     "RABBIT", "UGLY",
+     "ROBOT",  "ROCKET",   "UMBRELLA", "SUN",    "SNAKE", "TENT",   "STAR"});
 
 }  // namespace
 
 const WheelPicture* WheelPicture::fromValue(int value) {
-  if (value < 1 || value > static_cast<int>(members().size()))
-    return nullptr;
-  return members()[static_cast<std::size_t>(value - 1)].picture;
+  return lookup.fromValue(value);
 }
 
 const WheelPicture& WheelPicture::fromJson(const nlohmann::json& prop) {
-  if (prop.is_number_integer()) {
-    if (const auto* picture = fromValue(prop.get<int>()))
-      return *picture;
-  } else if (prop.is_string()) {
-    for (const auto& member : members()) {
-      if (member.name == prop.get<std::string>())
-        return *member.picture;
-    }
-  }
-  throw std::invalid_argument("No wheel picture is named " + prop.dump());
+  return lookup.fromJson(prop, "wheel picture");
 }
 
 }  // namespace tiravo
