@@ -2,7 +2,6 @@
 
 #include "course/containers/games/misc/EnumLookup.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace tiravo {
