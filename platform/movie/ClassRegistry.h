@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,15 @@ class ClassRegistry {
   template <class... Classes>
   void registerByOwnNames() {
     (registerClass<Classes>(Classes::staticClassInfo().fullName()), ...);
+  }
+  // A new object of T made by T's own full name, so that it comes with the timeline linked to
+  // that name (a component's library drawing). Throws UnknownClassError when T is not
+  // registered; a class registered under that name that is not a T is a bug.
+  template <class T>
+  std::shared_ptr<T> makeByOwnName() const {
+    auto made = std::dynamic_pointer_cast<T>(make(T::staticClassInfo().fullName()));
+    assert(made && "the class registered under a class's own name makes that class");
+    return made;
   }
   // A name is registered once: a second registration is a bug.
   void registerFactory(std::string fullName, ClassFactory factory);

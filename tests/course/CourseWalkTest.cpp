@@ -91,6 +91,11 @@ class CourseWalkTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(host_.writeSnapshot(folder / (name + ".png")));
   }
+  // Shows the content movie at `path` and lets its page come in for `ms`.
+  void open(const std::string& path, double ms) {
+    vellin::NavigationManager::loadSWFWithPath(path);
+    host_.advanceBy(ms);
+  }
   // From the intro to the home movie with its menu in.
   void reachHome() {
     host_.advanceBy(7000);
@@ -171,8 +176,7 @@ TEST_F(CourseWalkTest, EveryContentMovieOpensWithAllItsComponentsAndNothingToRep
   ASSERT_GE(movies.size(), 17u + 13u) << "the menus and the letters at least";
   for (const auto& path : movies) {
     ::testing::internal::CaptureStderr();
-    vellin::NavigationManager::loadSWFWithPath(path);
-    host_.advanceBy(2000);
+    open(path, 2000);
     const auto reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(shownPath(), path);
     EXPECT_EQ(reported, "") << path;
@@ -222,7 +226,8 @@ bool showing(const platform::DisplayObject& object) {
 // The middle of the part's bounds where it draws there, else the first point of a grid over
 // its bounds, row by row, that it draws on (a thin or hollow part); none when it draws nothing.
 std::optional<platform::Point> pointOn(const platform::DisplayObject& part,
-                                       const platform::Rect& bounds) {
+                                       const platform::Stage& stage) {
+  const auto bounds = part.bounds(&stage);
   const platform::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
   if (part.hitTestPoint(middle))
     return middle;
@@ -243,15 +248,13 @@ std::optional<platform::Point> pointOn(const platform::DisplayObject& part,
 TEST_F(CourseWalkTest, OnEveryPageTheMiddleOfEachPartToTapTakesTheTap) {
   reachHome();
   for (const auto& path : contentMovies()) {
-    vellin::NavigationManager::loadSWFWithPath(path);
-    host_.advanceBy(6000);
+    open(path, 6000);
     auto movie = shown();
     ASSERT_TRUE(movie) << path;
     for (const auto& [part, kind] : tapTargets(*movie)) {
       if (!showing(*part))
         continue;
-      const auto bounds = part->bounds(&host_.stage());
-      const auto middle = pointOn(*part, bounds);
+      const auto middle = pointOn(*part, host_.stage());
       ASSERT_TRUE(middle) << path << ": the " << kind << " draws nothing to tap";
       const auto target = host_.stage().pointer().targetAt(*middle);
       EXPECT_TRUE(isWithin(target.get(), *part))
@@ -268,15 +271,13 @@ TEST_F(CourseWalkTest, EverySoundButtonOfEveryPageSpeaks) {
   reachHome();
   int heard = 0;
   for (const auto& path : contentMovies()) {
-    vellin::NavigationManager::loadSWFWithPath(path);
-    host_.advanceBy(6000);
+    open(path, 6000);
     for (const auto& button : allOf<vellin::ButtonWithSound>(*shown())) {
       if (!showing(*button))
         continue;
       vellin::AudioManager::stopAll();
       host_.settle();
-      const auto bounds = button->bounds(&host_.stage());
-      const auto middle = pointOn(*button, bounds);
+      const auto middle = pointOn(*button, host_.stage());
       ASSERT_TRUE(middle);
       host_.pointerDown(*middle);
       host_.pointerUp(*middle);
@@ -295,8 +296,7 @@ TEST_F(CourseWalkTest, EveryStrokeOfEveryLetterToWriteCanBeTracedInTurn) {
   reachHome();
   for (int number = 1; number <= 13; ++number) {
     const auto path = "externalSWF/{Let's Write}/Letter " + std::to_string(number) + "/root.movie";
-    vellin::NavigationManager::loadSWFWithPath(path);
-    host_.advanceBy(3000);
+    open(path, 3000);
     ASSERT_EQ(shownPath(), path);
     const auto strokes = allOf<TraceObjectSegment>(*shown());
     ASSERT_FALSE(strokes.empty()) << path;

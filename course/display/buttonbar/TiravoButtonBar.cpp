@@ -1,7 +1,6 @@
 #include "course/display/buttonbar/TiravoButtonBar.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 #include "course/display/audioplayer/TiravoAudioPlayer.h"
@@ -34,9 +33,7 @@ TiravoButtonBar::TiravoButtonBar() {
   initButtons();
   setY(Y_DEFAULT);
   buttonsOrder.push_back(ButtonBarButtons::AUDIOPLAYER);
-  audioPlayer = std::dynamic_pointer_cast<TiravoAudioPlayer>(
-      platform::Runtime::current().classes().make(TiravoAudioPlayer::staticClassInfo().fullName()));
-  assert(audioPlayer && "the class registry makes the audio player");
+  audioPlayer = platform::Runtime::current().classes().makeByOwnName<TiravoAudioPlayer>();
   // The player registered itself before any owner of it existed; from now on the sound manager
   // follows it through the bar's own pointer.
   vellin::AudioManager::audioPlayer = audioPlayer;

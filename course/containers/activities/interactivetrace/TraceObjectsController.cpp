@@ -1,7 +1,6 @@
 #include "course/containers/activities/interactivetrace/TraceObjectsController.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "course/library/Library.h"
 #include "platform/movie/ClassRegistry.h"
@@ -28,9 +27,7 @@ void TraceObjectsController::initWithComponents() {
         platform::Listener::bind(this, &TraceObjectsController::playAnimation));
   }
   // Made by name, so that it is drawn as the component library draws it.
-  gameAnimation_ = std::dynamic_pointer_cast<GamesAnimation>(
-      platform::Runtime::current().classes().make(GamesAnimation::staticClassInfo().fullName()));
-  assert(gameAnimation_ && "the celebration's class makes a celebration");
+  gameAnimation_ = platform::Runtime::current().classes().makeByOwnName<GamesAnimation>();
   gameAnimation_->setX(width() / 2);
   gameAnimation_->setY(height() / 2);
   addChild(gameAnimation_);

@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* kCheer = "cheer.mp3";
 
-template <class Part>
-std::shared_ptr<Part> libraryPart() {
-  return std::dynamic_pointer_cast<Part>(
-      platform::Runtime::current().classes().make(Part::staticClassInfo().fullName()));
-}
-
 void putOnTop(toolkit::CoreMC& game, const std::shared_ptr<platform::DisplayObject>& screen) {
   screen->setX(0);
   screen->setY(0);
@@ -26,11 +20,11 @@ void putOnTop(toolkit::CoreMC& game, const std::shared_ptr<platform::DisplayObje
 }  // namespace
 
 std::shared_ptr<InfoButton> makeInfoButton() {
-  return libraryPart<InfoButton>();
+  return platform::Runtime::current().classes().makeByOwnName<InfoButton>();
 }
 
 std::shared_ptr<WellDone> makeWellDone() {
-  return libraryPart<WellDone>();
+  return platform::Runtime::current().classes().makeByOwnName<WellDone>();
 }
 
 void showInfo(toolkit::CoreMC& game, const std::shared_ptr<InfoButton>& card,

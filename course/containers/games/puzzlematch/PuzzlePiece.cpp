@@ -23,8 +23,7 @@ void PuzzlePiece::initWithStage() {
 
 void PuzzlePiece::initWithComponents() {
   // Made by class name, so that the stars come with their library art.
-  successAnim = std::dynamic_pointer_cast<GamesAnimation>(
-      platform::Runtime::current().classes().make(GamesAnimation::staticClassInfo().fullName()));
+  successAnim = platform::Runtime::current().classes().makeByOwnName<GamesAnimation>();
   addChild(successAnim);
 }
 

@@ -74,8 +74,7 @@ void ToyBoxGame::initWithComponents() {
                                   platform::Listener::bind(this, &ToyBoxGame::soundButtonClicked));
   }
   // Made by class name, so that the glass comes with its library art.
-  magnifyingGlass = std::dynamic_pointer_cast<MagnifyingGlass>(
-      platform::Runtime::current().classes().make(MagnifyingGlass::staticClassInfo().fullName()));
+  magnifyingGlass = platform::Runtime::current().classes().makeByOwnName<MagnifyingGlass>();
   magnifyingGlass->addEventListener(platform::Event::COMPLETE,
                                     platform::Listener::bind(this, &ToyBoxGame::focusEnded));
   deactivateAll();
