@@ -21,6 +21,8 @@ run_ctest --test-dir "$root/build/debug" --output-on-failure --parallel "$jobs"
 
 echo "== fuzzing the movie reader (a short run on the committed corpus)"
 "$root/scripts/fuzz-movie.sh" 20000 "$root/build/fuzz"
+echo "== fuzzing the sound decoder (a short run on the committed corpus)"
+"$root/scripts/fuzz-sound.sh" 20000 "$root/build/fuzz"
 
 echo "== sanitizer build"
 "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF
