@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/base/Result.h"
+
+namespace platform {
+
+// A file of the disk open for reading, only when it is a regular file: a pipe or device could
+// block the event loop or never end. Every reader of course files opens them through here.
+class RegularFile {
+ public:
+  // The file at `path`, or a failure naming the path and saying why not: missing, a folder,
+  // not a regular file, or not readable.
+  static Result<RegularFile> open(const std::filesystem::path& path);
+
+  RegularFile(RegularFile&& other) noexcept;
+  RegularFile& operator=(RegularFile&& other) noexcept;
+  ~RegularFile();
+
+  // The whole file, or a failure naming the path.
+  Result<std::vector<std::uint8_t>> readAll();
+
+ private:
+  RegularFile(int descriptor, std::filesystem::path path)
+      : descriptor_(descriptor), path_(std::move(path)) {}
+
+  int descriptor_ = -1;
+  std::filesystem::path path_;
+};
+
+}  // namespace platform
