@@ -110,7 +110,7 @@ TEST_F(RequestValidatorTest, PositionsBeyondTheirKindAndMisplacedPartsAreFaults)
         {"Marker", placeholder(Library::BOUND_INDICATOR, false)}},
        "holds 1 BOUND_INDICATOR requests, wants 2"},
       {"a kind the content may not name",
-       {{"Top", placeholder(Library::MAZE_GAME, true)}},
+       {{"Top", placeholder(Library::BUTTONBAR, true)}},
        "which is no catalogue constant"},
   };
   for (const auto& test : cases) {
