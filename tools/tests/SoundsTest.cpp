@@ -181,8 +181,11 @@ std::shared_ptr<const platform::SoundData> decode(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   auto decoded = platform::SoundDecoder::decode(bytes, file.string(), {});
-  EXPECT_TRUE(decoded.ok()) << decoded.error;
-  return decoded.data;
+  if (!decoded) {
+    ADD_FAILURE() << decoded.error();
+    return nullptr;
+  }
+  return *decoded;
 }
 
 // Silence at the start and at the end, in ms: the samples below -50 dBFS.
