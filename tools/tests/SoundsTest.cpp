@@ -276,7 +276,10 @@ TEST(SoundsTest, EverySoundTheCourseNamesDecodesTightAndAtItsLevel) {
 }
 
 // A music's last samples run into its first ones as smoothly as its samples run on anywhere
-// else, so its repetitions meet without a click.
+// else, so its repetitions meet without a click: across the seam the wave bends at most twice
+// as sharply as it does at all but the sharpest thousandth of its samples (the encoder's noise
+// at the two ends is of that order; a cut through ringing notes bends it five to ten times as
+// sharply).
 TEST(SoundsTest, EachMusicEndsWhereItBegins) {
   for (const char* global : kGlobalSounds) {
     if (!std::string_view(global).starts_with("music"))
@@ -284,17 +287,25 @@ TEST(SoundsTest, EachMusicEndsWhereItBegins) {
     SCOPED_TRACE(global);
     const auto sound = decode(kSounds / global);
     ASSERT_TRUE(sound);
-    const auto& samples = sound->samples;
     const auto channels = static_cast<std::size_t>(sound->format.channels);
-    std::vector<int> steps;
-    for (std::size_t i = channels; i < samples.size(); ++i)
-      steps.push_back(std::abs(samples[i] - samples[i - channels]));
-    std::sort(steps.begin(), steps.end());
-    const int usualStep = steps[steps.size() * 999 / 1000];
-    for (std::size_t channel = 0; channel < channels; ++channel)
-      EXPECT_LE(std::abs(samples[channel] - samples[samples.size() - channels + channel]),
-                usualStep)
-          << "channel " << channel;
+    const auto frames = static_cast<std::size_t>(sound->frames());
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+      SCOPED_TRACE(channel);
+      // The channel's samples as the loop plays them, wrapping from the end to the start.
+      const auto at = [&](std::size_t frame) {
+        return static_cast<int>(sound->samples[(frame % frames) * channels + channel]);
+      };
+      const auto bend = [&](std::size_t frame) {
+        return std::abs(at(frame + 2) - 2 * at(frame + 1) + at(frame));
+      };
+      std::vector<int> bends;
+      for (std::size_t frame = 0; frame + 2 < frames; ++frame)
+        bends.push_back(bend(frame));
+      std::nth_element(bends.begin(), bends.begin() + bends.size() * 999 / 1000, bends.end());
+      const int sharpest = 2 * bends[bends.size() * 999 / 1000];
+      EXPECT_LE(bend(frames - 2), sharpest);
+      EXPECT_LE(bend(frames - 1), sharpest);
+    }
   }
 }
 
