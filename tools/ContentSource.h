@@ -17,7 +17,9 @@ namespace tools {
 // `{"repeat": "${KEY}", "items": [...]}` gives its items once per entry of that value, an
 // object of further fillings, so one template serves pages of several sizes); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
-// writing animations and the traced letters are drawn.
+// writing animations and the traced letters are drawn: each stroke {"path", "track"?,
+// "settings"?} is drawn along "path" and traced along "track", where the two differ (corners
+// rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
 // {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
