@@ -45,6 +45,10 @@ double drawnAlpha(const DisplayObject& object) {
   return alpha;
 }
 
+bool isEmoji(const TextField& field) {
+  return field.defaultTextFormat().font.value_or("").find("Emoji") != std::string::npos;
+}
+
 std::string describe(const DisplayObject& object) {
   std::string text = object.classInfo().fullName();
   if (!object.name().empty())
@@ -194,6 +198,9 @@ void findTextFaults(const platform::Stage& stage, std::ostream& faults) {
     Rect around = onStage(*field, inside);
     around = {around.x - kClearance, around.y - kClearance, around.width + 2 * kClearance,
               around.height + 2 * kClearance};
+    // Pictures may be drawn over on purpose (a paw crossed out); letters may not.
+    if (isEmoji(*field))
+      continue;
     std::optional<Coverage> letters;
     for (const auto& other : drawnAbove(*field)) {
       if (!drawsSomething(*other) || other->bounds(&stage).intersected(around).isEmpty())
@@ -268,13 +275,9 @@ std::string wordOf(const std::string& sound) {
   return word;
 }
 
-bool isEmoji(const TextField& field) {
-  return field.defaultTextFormat().font.value_or("").find("Emoji") != std::string::npos;
-}
-
 // Emoji that are the page's own signs (speaker, arrows, pencil), not pictures of words.
 bool isSign(const std::string& text) {
-  for (const char* sign : {"🔊", "➜", "⬇", "✏"}) {
+  for (const char* sign : {"🔊", "➜", "⬇", "✏", "🖍"}) {
     if (text.find(sign) != std::string::npos)
       return true;
   }
@@ -358,7 +361,8 @@ std::optional<Picture> pictureOf(const DisplayObject& object) {
 
 // The pictures shown below `root`, each picture once.
 void collectPictures(const DisplayObject& root, std::vector<Picture>& pictures) {
-  if (!showing(root))
+  // A colour button shows its colour, no picture.
+  if (!showing(root) || dynamic_cast<const ColorButton*>(&root))
     return;
   if (auto picture = pictureOf(root)) {
     pictures.push_back(*picture);
@@ -392,6 +396,7 @@ TEST_F(PageReadingWalkTest, EveryWordSpokenHasItsOwnPictureLargeEnoughToMakeOut)
     open(path, 6000);
     auto movie = shown();
     ASSERT_TRUE(movie) << path;
+    const auto onPage = picturesIn(*movie);
     std::vector<std::pair<std::shared_ptr<DisplayObject>, std::string>> speakers;
     for (const auto& slot : allOf<TapSlot>(*movie))
       speakers.emplace_back(slot, slot->sound());
@@ -404,12 +409,22 @@ TEST_F(PageReadingWalkTest, EveryWordSpokenHasItsOwnPictureLargeEnoughToMakeOut)
       if (word.empty() || !showing(*speaker))
         continue;
       spoken.insert(word);
-      for (const auto& picture : picturesIn(*speaker)) {
+      auto pictures = picturesIn(*speaker);
+      // A part that shows no picture of its own stands over the picture it says.
+      if (pictures.empty()) {
+        const auto area = speaker->bounds(&host_.stage());
+        const platform::Point middle{area.x + area.width / 2, area.y + area.height / 2};
+        for (const auto& picture : onPage) {
+          if (picture.bounds.contains(middle))
+            pictures.push_back(picture);
+        }
+      }
+      for (const auto& picture : pictures) {
         picturesOfWord[word].insert(picture.identity);
         wordsOfPicture[picture.identity].insert(word);
       }
     }
-    for (const auto& picture : picturesIn(*movie)) {
+    for (const auto& picture : onPage) {
       if (std::max(picture.bounds.width, picture.bounds.height) < kSmallestPicture)
         faults << path << ": the picture " << picture.identity << " is "
                << std::round(picture.bounds.width) << " x " << std::round(picture.bounds.height)
