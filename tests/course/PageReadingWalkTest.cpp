@@ -561,5 +561,86 @@ TEST_F(PageReadingWalkTest, OnTheTraceAndMatchPagesEachSlotShowsWhichCopyOfItsLe
   }
 }
 
+// The colours of the object's pixels over the area, as it is drawn now.
+std::vector<std::uint32_t> pixelsOf(const DisplayObject& object, const Rect& area) {
+  PixelBlock block(std::ceil(area.width), std::ceil(area.height), true, 0);
+  platform::Renderer::drawInto(
+      block, object, platform::Matrix::translation(-area.x, -area.y) * object.concatenatedMatrix());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < block.height(); ++y) {
+    for (int x = 0; x < block.width(); ++x)
+      pixels.push_back(block.getPixel32(x, y));
+  }
+  return pixels;
+}
+
+// The share of the drawn pixels whose colour differs plainly between two pictures of a part.
+double changedShare(const std::vector<std::uint32_t>& before,
+                    const std::vector<std::uint32_t>& after) {
+  int drawn = 0, changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if ((before[i] >> 24) < kDrawnAlpha && (after[i] >> 24) < kDrawnAlpha)
+      continue;
+    ++drawn;
+    int largest = 0;
+    for (int shift : {0, 8, 16, 24}) {
+      largest = std::max(largest, std::abs(static_cast<int>((before[i] >> shift) & 0xFF) -
+                                           static_cast<int>((after[i] >> shift) & 0xFF)));
+    }
+    changed += largest > 60;
+  }
+  return drawn ? static_cast<double>(changed) / drawn : 0;
+}
+
+// A child who presses the solution button sees at once that it is pressed: the button showing
+// the solution looks plainly different from the button at rest.
+TEST_F(PageReadingWalkTest, TheSolutionButtonPressedLooksPlainlyDifferentFromItsRestingLook) {
+  reachHome();
+  open("externalSWF/{Unit 3}/Activity 2/root.movie", 6000);
+  const auto buttons = allOf<SolutionButton>(*shown());
+  ASSERT_EQ(buttons.size(), 1u);
+  const auto& button = *buttons.front();
+  const Rect area = button.bounds(&host_.stage());
+  const auto resting = pixelsOf(button, area);
+  tap(host_, button);
+  EXPECT_GT(changedShare(resting, pixelsOf(button, area)), 0.5);
+}
+
+// On every colouring page a child still sees each picture once its area is painted: the
+// colour goes around the picture, or lies on it so lightly that the picture shows through.
+TEST_F(PageReadingWalkTest, APaintedAreaLeavesThePictureItColoursPlainToSee) {
+  reachHome();
+  int painted = 0;
+  for (const auto& path : contentMovies()) {
+    open(path, 6000);
+    auto movie = shown();
+    ASSERT_TRUE(movie) << path;
+    const auto colours = allOf<ColorButton>(*movie);
+    if (colours.empty())
+      continue;
+    const auto pictures = picturesIn(*movie);
+    for (const auto& area : allOf<ColorableObject>(*movie)) {
+      const Rect bounds = area->bounds(&host_.stage());
+      std::vector<Rect> covered;
+      for (const auto& picture : pictures) {
+        if (!picture.bounds.intersected(bounds).isEmpty())
+          covered.push_back(picture.bounds.intersected(bounds));
+      }
+      std::vector<std::vector<std::uint32_t>> before;
+      for (const auto& part : covered)
+        before.push_back(pixelsOf(host_.stage(), part));
+      tap(host_, *colours.back());
+      tap(host_, *area);
+      ++painted;
+      for (std::size_t i = 0; i < covered.size(); ++i) {
+        EXPECT_LT(changedShare(before[i], pixelsOf(host_.stage(), covered[i])), 0.25)
+            << path << ": the colour of the area at (" << bounds.x << ", " << bounds.y
+            << ") hides the picture under it";
+      }
+    }
+  }
+  EXPECT_GT(painted, 50);
+}
+
 }  // namespace
 }  // namespace tiravo
