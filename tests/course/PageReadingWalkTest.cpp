@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "course/containers/menus/lesson/LessonMenu.h"
 #include "platform/display/Clip.h"
 #include "platform/display/PixelBlock.h"
 #include "platform/display/Shape.h"
@@ -640,6 +641,30 @@ TEST_F(PageReadingWalkTest, APaintedAreaLeavesThePictureItColoursPlainToSee) {
     }
   }
   EXPECT_GT(painted, 50);
+}
+
+// The lesson and review menus show one rounded panel: at the corners of the menu's area,
+// outside the panel's rounding, nothing but the page shows, no square frame.
+TEST_F(PageReadingWalkTest, TheLessonMenusShowTheirRoundedPanelWithNoSquareFrameAroundIt) {
+  reachHome();
+  int menus = 0;
+  for (const auto& path : contentMovies()) {
+    open(path, 2000);
+    for (const auto& menu : allOf<LessonMenu>(*shown())) {
+      ++menus;
+      const Rect area = menu->bounds(&host_.stage());
+      const auto page = pixelsOf(host_.stage(), {area.x - 6, area.y - 6, 1, 1});
+      for (const auto& corner : {platform::Point{area.x, area.y},
+                                 {area.right() - 1, area.y},
+                                 {area.x, area.bottom() - 1},
+                                 {area.right() - 1, area.bottom() - 1}}) {
+        EXPECT_EQ(pixelsOf(host_.stage(), {corner.x, corner.y, 1, 1}), page)
+            << path << ": something is drawn at the corner (" << corner.x << ", " << corner.y
+            << ") of the menu";
+      }
+    }
+  }
+  EXPECT_EQ(menus, 16);
 }
 
 }  // namespace
