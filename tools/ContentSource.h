@@ -34,7 +34,9 @@ namespace tools {
 //   {"shape": [drawing elements]}
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
-// Symbols made from different items with one name are told apart by a suffix ("_2").
+// Symbols made from different items with one name are told apart by a suffix ("_2"). A "use"
+// of a name the source's "symbols" lack takes the drawing of that name from `pictures.json`,
+// the pictures of the course's words that several movies show, in the form of "symbols".
 class ContentSource {
  public:
   explicit ContentSource(std::filesystem::path contentFolder);
@@ -49,6 +51,7 @@ class ContentSource {
  private:
   std::filesystem::path content_;
   nlohmann::json letters_;
+  nlohmann::json pictures_;
 };
 
 }  // namespace tools
