@@ -16,6 +16,11 @@
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
 #include "course/containers/games/audiopelmanism/AudioPelmanism.h"
+#include "course/containers/games/balloonsgame/LetterBalloon.h"
+#include "course/containers/games/froglakegame/FlyWithLetter.h"
+#include "course/containers/games/froglakegame/Frog.h"
+#include "course/containers/games/letterbubblesgame/LetterBubble.h"
+#include "course/containers/games/misc/Letter.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
 
@@ -91,8 +96,64 @@ class ShowcaseWalk : public ::testing::Test {
     host_.settle();
   }
 
+  // Steps the clock until the movie's sound plays (it moves on), at most `ms`; whether it did.
+  bool waitForSound(const std::string& name, double ms = 6000) {
+    for (double waited = 0; waited < ms; waited += 20) {
+      auto sound = vellin::AudioManager::getSound(name);
+      const double before = sound ? sound->position() : -1;
+      host_.advanceBy(20);
+      sound = vellin::AudioManager::getSound(name);
+      if (sound && before >= 0 && sound->position() > before)
+        return true;
+    }
+    return false;
+  }
+
   platform::HeadlessHost host_{TIRAVO_SHOWCASE_TREE};
 };
+
+// A part that shows a letter, as the letter games and the frog lake have.
+struct LetterPart {
+  std::shared_ptr<platform::DisplayObject> object;
+  const Letter* letter;
+};
+
+template <class Part>
+std::vector<LetterPart> letterParts(const platform::DisplayObject& root) {
+  std::vector<LetterPart> parts;
+  for (const auto& part : allOf<Part>(root))
+    parts.push_back({part, part->letter()});
+  return parts;
+}
+
+// A round of a showcase game as the learner meets it: the letters it shows (each round of a
+// movie shows another set), the right one, and the sounds it plays.
+struct LetterRound {
+  std::vector<const Letter*> shown;
+  const Letter* correct;
+  std::string sound;
+  std::string letterSound;
+};
+
+const LetterRound* roundShowing(const std::vector<LetterRound>& rounds,
+                                const std::vector<LetterPart>& parts) {
+  std::vector<const Letter*> letters;
+  for (const auto& part : parts)
+    letters.push_back(part.letter);
+  std::sort(letters.begin(), letters.end());
+  for (const auto& round : rounds) {
+    auto shown = round.shown;
+    std::sort(shown.begin(), shown.end());
+    if (shown == letters)
+      return &round;
+  }
+  return nullptr;
+}
+
+const LetterPart& partWith(const std::vector<LetterPart>& parts, const Letter* letter, bool same) {
+  return *std::find_if(parts.begin(), parts.end(),
+                       [&](const auto& part) { return (part.letter == letter) == same; });
+}
 
 // ---------------------------------------------------------------------------------------------
 // Audio memory
@@ -170,6 +231,100 @@ TEST_F(AudioMemoryWalk, ARefreshWhileACardSpeaksTurnsBackTheOpenCardsAndKeepsThe
   EXPECT_EQ(matched(), 8);
   restart();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Balloons and letter bubbles: each round a sound, then the part with its letter is tapped.
+
+using L = Letter;
+
+// Where a refresh comes in every round.
+enum class RefreshAt { kNowhere, kRoundSound, kFeedback, kLetterSound };
+
+struct LettersGameShowcase {
+  const char* folder;
+  std::vector<LetterRound> rounds;
+  std::vector<LetterPart> (*parts)(const platform::DisplayObject& root);
+};
+
+const LettersGameShowcase kBalloons{
+    "{Balloons}",
+    {{{&L::UPPER_A, &L::LOWER_B, &L::UPPER_C}, &L::UPPER_A, "aAnt.mp3", "a.mp3"},
+     {{&L::UPPER_E, &L::LOWER_D, &L::LOWER_F}, &L::LOWER_D, "dDog.mp3", "d.mp3"},
+     {{&L::LOWER_H, &L::LOWER_I, &L::UPPER_G}, &L::UPPER_G, "gGoat.mp3", "g.mp3"}},
+    letterParts<LetterBalloon>};
+const LettersGameShowcase kBubbles{
+    "{Letter Bubbles}",
+    {{{&L::UPPER_J, &L::LOWER_K, &L::UPPER_L}, &L::UPPER_J, "jJam.mp3", "j.mp3"},
+     {{&L::UPPER_A, &L::LOWER_M, &L::LOWER_B}, &L::LOWER_M, "mMoon.mp3", "m.mp3"},
+     {{&L::LOWER_C, &L::LOWER_E, &L::UPPER_H}, &L::UPPER_H, "hHat.mp3", "h.mp3"}},
+    letterParts<LetterBubble>};
+
+struct LettersGameCase {
+  const LettersGameShowcase* game;
+  RefreshAt refreshAt;
+};
+
+class LettersGameWalk : public ShowcaseWalk,
+                        public ::testing::WithParamInterface<LettersGameCase> {};
+
+// Plays the game to its well-done screen with a wrong tap in the first round and a refresh in
+// every round where the case says; the rounds won stay won, so three right answers end it.
+TEST_P(LettersGameWalk, EveryRoundWonBringsTheWellDoneScreenAndItsTapStartsAgain) {
+  const auto& game = *GetParam().game;
+  const auto refreshAt = GetParam().refreshAt;
+  run(game.folder);
+  startGame();
+  int answers = 0;
+  for (int step = 0; step < 6 && !wellDoneShown(); ++step) {
+    host_.advanceBy(2500);  // the parts come in while the round's sound plays
+    const auto* round = roundShowing(game.rounds, game.parts(host_.stage()));
+    ASSERT_TRUE(round) << "no round shows these parts";
+    if (refreshAt == RefreshAt::kRoundSound) {
+      refresh();
+      EXPECT_TRUE(waitForSound(round->sound)) << "the round's sound again";
+      host_.advanceBy(2500);
+    }
+    auto parts = game.parts(host_.stage());
+    if (step == 0) {
+      tap(*partWith(parts, round->correct, false).object, 1500);
+      EXPECT_EQ(roundShowing(game.rounds, game.parts(host_.stage())), round)
+          << "a wrong letter leaves the round in play";
+    }
+    tap(*partWith(parts, round->correct, true).object);
+    ++answers;
+    if (refreshAt == RefreshAt::kFeedback) {
+      host_.advanceBy(100);  // the cheer for the right answer plays
+      refresh();
+    }
+    if (refreshAt == RefreshAt::kLetterSound) {
+      EXPECT_TRUE(waitForSound(round->letterSound));
+      refresh();
+    }
+    host_.advanceBy(4000);
+  }
+  EXPECT_EQ(answers, 3);
+  restart();
+  host_.advanceBy(2500);
+  EXPECT_TRUE(roundShowing(game.rounds, game.parts(host_.stage()))) << "a round in play again";
+}
+
+std::string caseName(const ::testing::TestParamInfo<LettersGameCase>& info) {
+  static const char* const kAt[] = {"NoRefresh", "RefreshDuringTheRoundSound",
+                                    "RefreshDuringTheFeedback", "RefreshDuringTheLetterSound"};
+  return std::string(info.param.game == &kBalloons ? "Balloons" : "LetterBubbles") +
+         kAt[static_cast<int>(info.param.refreshAt)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, LettersGameWalk,
+                         ::testing::Values(LettersGameCase{&kBalloons, RefreshAt::kNowhere},
+                                           LettersGameCase{&kBalloons, RefreshAt::kRoundSound},
+                                           LettersGameCase{&kBalloons, RefreshAt::kFeedback},
+                                           LettersGameCase{&kBalloons, RefreshAt::kLetterSound},
+                                           LettersGameCase{&kBubbles, RefreshAt::kNowhere},
+                                           LettersGameCase{&kBubbles, RefreshAt::kRoundSound},
+                                           LettersGameCase{&kBubbles, RefreshAt::kFeedback},
+                                           LettersGameCase{&kBubbles, RefreshAt::kLetterSound}),
+                         caseName);
 
 }  // namespace
 }  // namespace tiravo::walk
