@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "course/containers/games/balloonsgame/LetterBalloon.h"
 #include "course/containers/games/froglakegame/FlyWithLetter.h"
 #include "course/containers/games/froglakegame/Frog.h"
+#include "course/containers/games/froglakegame/misc/FrogState.h"
 #include "course/containers/games/letterbubblesgame/LetterBubble.h"
 #include "course/containers/games/misc/Letter.h"
 #include "vellin/swf/RunMovieByItself.h"
@@ -325,6 +327,97 @@ INSTANTIATE_TEST_SUITE_P(Showcase, LettersGameWalk,
                                            LettersGameCase{&kBubbles, RefreshAt::kFeedback},
                                            LettersGameCase{&kBubbles, RefreshAt::kLetterSound}),
                          caseName);
+
+// ---------------------------------------------------------------------------------------------
+// Frog lake: each round a word, and the frog is tapped while a fly with its letter passes.
+
+enum class FrogRefreshAt { kNowhere, kRoundWord, kCaughtLetter, kWordAfterTheCatch };
+
+const std::vector<LetterRound> kFrogRounds{
+    {{&L::LOWER_F, &L::UPPER_B, &L::LOWER_C}, &L::LOWER_F, "frog.mp3", "f.mp3"},
+    {{&L::UPPER_A, &L::LOWER_D, &L::UPPER_E}, &L::LOWER_D, "dog.mp3", "d.mp3"},
+    {{&L::UPPER_G, &L::LOWER_H, &L::UPPER_B}, &L::UPPER_B, "ball.mp3", "b.mp3"}};
+
+class FrogLakeWalk : public ShowcaseWalk, public ::testing::WithParamInterface<FrogRefreshAt> {
+ protected:
+  // How far the fly is from the middle of the frog's catch window.
+  double fromTheMouth(const platform::DisplayObject& fly) {
+    return std::abs(fly.x() - (only<Frog>()->x() + 35));
+  }
+  // Steps frame by frame, at most 20 s, until the fly is in front of the mouth (well inside
+  // the catch window) or, `away`, well outside it.
+  bool waitForFly(const platform::DisplayObject& fly, bool away) {
+    for (int frame = 0; frame < 20 * 24; ++frame) {
+      if (away ? fromTheMouth(fly) > 100 : fromTheMouth(fly) < 40)
+        return true;
+      host_.advanceBy(1000.0 / 24);
+    }
+    return false;
+  }
+};
+
+TEST_P(FrogLakeWalk, EachRoundIsWonByCatchingItsLetterAndTheRoundsWonStayWon) {
+  const auto refreshAt = GetParam();
+  run("{Frog Lake}");
+  startGame();
+  int catches = 0;
+  for (int step = 0; step < 6 && !wellDoneShown(); ++step) {
+    host_.advanceBy(2500);  // the flies fade in while the word is said
+    const auto* round = roundShowing(kFrogRounds, letterParts<FlyWithLetter>(host_.stage()));
+    ASSERT_TRUE(round) << "no round shows these flies";
+    if (refreshAt == FrogRefreshAt::kRoundWord) {
+      refresh();
+      EXPECT_TRUE(waitForSound(round->sound)) << "the word again";
+      host_.advanceBy(2500);
+    }
+    const auto& fly =
+        *partWith(letterParts<FlyWithLetter>(host_.stage()), round->correct, true).object;
+    if (step == 0) {
+      // A tap while the right fly is away from the mouth is a miss: the flies stand still.
+      ASSERT_TRUE(waitForFly(fly, /*away=*/true));
+      tap(*only<Frog>());
+      EXPECT_EQ(only<Frog>()->state(), &FrogState::WRONG);
+      const double stoodAt = fly.x();
+      host_.advanceBy(2000);
+      EXPECT_EQ(fly.x(), stoodAt);
+      host_.advanceBy(2500);
+    }
+    ASSERT_TRUE(waitForFly(fly, /*away=*/false));
+    tap(*only<Frog>());
+    ++catches;
+    if (refreshAt == FrogRefreshAt::kCaughtLetter) {
+      EXPECT_TRUE(waitForSound(round->letterSound));
+      refresh();
+    }
+    if (refreshAt == FrogRefreshAt::kWordAfterTheCatch) {
+      EXPECT_TRUE(waitForSound(round->sound));
+      refresh();
+    }
+    host_.advanceBy(6000);
+  }
+  EXPECT_EQ(catches, 3);
+  restart();
+  host_.advanceBy(2500);
+  EXPECT_TRUE(roundShowing(kFrogRounds, letterParts<FlyWithLetter>(host_.stage())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, FrogLakeWalk,
+                         ::testing::Values(FrogRefreshAt::kNowhere, FrogRefreshAt::kRoundWord,
+                                           FrogRefreshAt::kCaughtLetter,
+                                           FrogRefreshAt::kWordAfterTheCatch),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case FrogRefreshAt::kNowhere:
+                               return "NoRefresh";
+                             case FrogRefreshAt::kRoundWord:
+                               return "RefreshDuringTheRoundsWord";
+                             case FrogRefreshAt::kCaughtLetter:
+                               return "RefreshDuringTheCaughtLetter";
+                             case FrogRefreshAt::kWordAfterTheCatch:
+                               return "RefreshDuringTheWordAfterTheCatch";
+                           }
+                           return "";
+                         });
 
 }  // namespace
 }  // namespace tiravo::walk
