@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <variant>
+
+#include <sys/stat.h>
 
 #include "platform/files/AddressResolver.h"
 #include "platform/time/TaskQueue.h"
@@ -57,11 +60,23 @@ std::variant<OpenFile, std::string> openForReading(const AddressResolver& resolv
   return file;
 }
 
-FileResult readAll(std::FILE* file, std::string_view address) {
+std::string tooLarge(std::string_view address, std::uintmax_t maxBytes) {
+  return cannotRead(
+      address, "it is larger than the " + std::to_string(maxBytes) + " bytes such a file may be");
+}
+
+FileResult readAll(std::FILE* file, std::string_view address, std::uintmax_t maxBytes) {
+  // The size is known before reading; a file that grows while it is read is cut off there.
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) == 0 &&
+      static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+    return FileResult::failure(tooLarge(address, maxBytes));
   std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, 64 * 1024> chunk;
   while (auto count = std::fread(chunk.data(), 1, chunk.size(), file)) {
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+    if (bytes.size() > maxBytes)
+      return FileResult::failure(tooLarge(address, maxBytes));
   }
   if (std::ferror(file)) {
     return FileResult::failure(cannotRead(address, "reading it failed"));
@@ -71,11 +86,12 @@ FileResult readAll(std::FILE* file, std::string_view address) {
 
 }  // namespace
 
-void FileReader::read(std::string_view address, std::function<void(FileResult)> done) {
+void FileReader::read(std::string_view address, std::function<void(FileResult)> done,
+                      std::uintmax_t maxBytes) {
   assert(done && "read needs a callback for its answer");
   auto opened = openForReading(resolver_, address);
   auto result = std::holds_alternative<OpenFile>(opened)
-                    ? readAll(std::get<OpenFile>(opened).get(), address)
+                    ? readAll(std::get<OpenFile>(opened).get(), address, maxBytes)
                     : FileResult::failure(std::move(std::get<std::string>(opened)));
   tasks_.post(
       [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
