@@ -23,6 +23,13 @@
 #include "course/containers/games/froglakegame/misc/FrogState.h"
 #include "course/containers/games/letterbubblesgame/LetterBubble.h"
 #include "course/containers/games/misc/Letter.h"
+#include "course/containers/games/picturecubesgame/CubeBase.h"
+#include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
+#include "course/containers/games/picturecubesgame/PictureCube.h"
+#include "course/containers/games/puzzlematch/PuzzlePiece.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesBase.h"
+#include "course/containers/games/puzzlematch/PuzzlePiecesStack.h"
+#include "course/containers/games/toysboxgame/Toy.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
 
@@ -69,12 +76,13 @@ class ShowcaseWalk : public ::testing::Test {
     host_.advanceBy(ms);
   }
 
-  // The instruction card tapped away: it flips out and the game starts.
-  void startGame() {
+  // The instruction card tapped away: it flips out in 0.6 s and the game starts; `ms` for
+  // what follows.
+  void startGame(double ms = 1500) {
     auto card = only<InfoButton>();
     ASSERT_TRUE(card);
     host_.advanceBy(2000);
-    tap(*card, 1500);
+    tap(*card, ms);
     EXPECT_TRUE(allOf<InfoButton>(host_.stage()).empty());
   }
 
@@ -418,6 +426,171 @@ INSTANTIATE_TEST_SUITE_P(Showcase, FrogLakeWalk,
                            }
                            return "";
                          });
+
+// ---------------------------------------------------------------------------------------------
+// The games whose steps wait on one sound each: where a refresh comes.
+
+enum class StepRefresh { kNowhere, kFirstSound, kSecondSound };
+
+std::string stepCaseName(const ::testing::TestParamInfo<StepRefresh>& info) {
+  static const char* const kNames[] = {"NoRefresh", "RefreshDuringTheFirstSound",
+                                       "RefreshDuringTheSecondSound"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture cubes: the two cubes whose pictures begin with the round's letter go on the bases.
+// A refresh comes while the won round says its letter (first) or its first word (second).
+
+class PictureCubesWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {
+ protected:
+  std::shared_ptr<PictureCube> cubeShowing(const CubePicture& picture) {
+    for (const auto& cube : allOf<PictureCube>(host_.stage())) {
+      if (cube->picture() == &picture)
+        return cube;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(PictureCubesWalk, EachRoundsPairOnTheBasesEndsItAndTheRoundsWonStayWon) {
+  run("{Picture Cubes}");
+  startGame();
+  const std::map<const CubesLetter*, std::vector<const CubePicture*>> pairs{
+      {&CubesLetter::A, {&CubePicture::APPLE, &CubePicture::ANT}},
+      {&CubesLetter::B, {&CubePicture::BALL, &CubePicture::BEE}}};
+  int rounds = 0;
+  for (int step = 0; step < 4 && !wellDoneShown(); ++step) {
+    host_.advanceBy(2000);  // the cubes drop in while the letter is said
+    const auto* letter = only<CubesLetterIndicator>()->letter();
+    ASSERT_TRUE(pairs.contains(letter));
+    auto bases = allOf<CubeBase>(host_.stage());
+    ASSERT_EQ(bases.size(), 2u);
+    if (step == 0) {
+      // A cube not of the letter stays where it is, with the wrong sound.
+      auto dog = cubeShowing(CubePicture::DOG);
+      const double x = dog->x();
+      tap(*dog, 1200);
+      tap(*bases[0], 1200);
+      EXPECT_EQ(dog->x(), x);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      tap(*cubeShowing(*pairs.at(letter)[i]), 1200);
+      tap(*bases[i], 1200);
+    }
+    ++rounds;
+    const auto& first =
+        GetParam() == StepRefresh::kFirstSound ? letter->audio() : pairs.at(letter)[0]->audio();
+    if (GetParam() != StepRefresh::kNowhere) {
+      EXPECT_TRUE(waitForSound(first));
+      refresh();
+    }
+    host_.advanceBy(6000);
+  }
+  EXPECT_EQ(rounds, 2);
+  restart();
+  host_.advanceBy(2000);
+  EXPECT_TRUE(pairs.contains(only<CubesLetterIndicator>()->letter()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, PictureCubesWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound,
+                                           StepRefresh::kSecondSound),
+                         stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// Puzzle match: the pieces of the letter go onto the base one by one. A refresh comes while a
+// match says the letter (first) or the piece's word (second).
+
+class PuzzleMatchWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {};
+
+TEST_P(PuzzleMatchWalk, ThePiecesOfTheLetterJoinTheStackAndTheGameEnds) {
+  run("{Puzzle Match}");
+  startGame();
+  // In the order the author placed them: apple, dog, ant, bee; apple and ant go with A.
+  const auto pieces = allOf<PuzzlePiece>(host_.stage());
+  ASSERT_EQ(pieces.size(), 4u);
+  auto base = only<PuzzlePiecesBase>();
+  tap(*pieces[1], 1500);
+  tap(*base, 1500);
+  EXPECT_FALSE(pieces[1]->isMatched) << "the dog does not go with A";
+  for (const auto& [piece, word] : {std::pair{pieces[0], "apple.mp3"}, {pieces[2], "ant.mp3"}}) {
+    tap(*piece, 1500);
+    tap(*base);
+    if (GetParam() != StepRefresh::kNowhere) {
+      EXPECT_TRUE(waitForSound(GetParam() == StepRefresh::kFirstSound ? "a.mp3" : word));
+      refresh();
+    }
+    host_.advanceBy(6000);
+    EXPECT_TRUE(piece->isMatched);
+  }
+  EXPECT_EQ(only<PuzzlePiecesStack>()->numPieces(), 2);
+  host_.advanceBy(1000);
+  restart();
+  EXPECT_EQ(only<PuzzlePiecesStack>()->numPieces(), 0) << "the puzzle again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, PuzzleMatchWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound,
+                                           StepRefresh::kSecondSound),
+                         stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// Toy box: a double tap picks a toy; each round's toys answer its sound. A refresh comes while
+// a round's sound plays (first) or while a found toy says its word (second).
+
+class ToyBoxWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {
+ protected:
+  std::shared_ptr<Toy> toy(const ToyType& type) {
+    for (const auto& each : allOf<Toy>(host_.stage())) {
+      if (each->type() == &type)
+        return each;
+    }
+    return nullptr;
+  }
+  void doubleTap(const Toy& toy) {
+    tap(toy, 50);
+    tap(toy);
+  }
+};
+
+TEST_P(ToyBoxWalk, EachRoundsToysPickedInTurnEndTheGame) {
+  run("{Toy Box}");
+  startGame(700);
+  const std::vector<std::pair<std::string, std::vector<const ToyType*>>> rounds{
+      {"bBall.mp3", {&ToyType::BEAR, &ToyType::BALL}}, {"dDog.mp3", {&ToyType::DOG}}};
+  for (const auto& [sound, toys] : rounds) {
+    SCOPED_TRACE(sound);
+    if (GetParam() == StepRefresh::kFirstSound) {
+      EXPECT_TRUE(waitForSound(sound, 10000));
+      refresh();
+    }
+    host_.advanceBy(4000);  // the toys fade in and the round's sound ends
+    if (&sound == &rounds.front().first) {
+      doubleTap(*toy(ToyType::APPLE));
+      host_.advanceBy(1500);
+      EXPECT_TRUE(showing(*toy(ToyType::APPLE))) << "the apple does not answer B";
+    }
+    for (const auto* type : toys) {
+      doubleTap(*toy(*type));
+      if (GetParam() == StepRefresh::kSecondSound) {
+        EXPECT_TRUE(waitForSound(type->audio()));
+        refresh();
+      }
+      // After a round's last toy, the next round's sound is waited for above.
+      const bool waitsForTheNextRound =
+          GetParam() == StepRefresh::kFirstSound && type == toys.back();
+      host_.advanceBy(waitsForTheNextRound ? 2000 : 7000);
+    }
+  }
+  host_.advanceBy(5000);
+  restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, ToyBoxWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound,
+                                           StepRefresh::kSecondSound),
+                         stepCaseName);
 
 }  // namespace
 }  // namespace tiravo::walk
