@@ -403,6 +403,12 @@ class MovieBuild {
     json symbol = json::object();
     if (definition.contains("class"))
       symbol["class"] = definition["class"];
+    if (!definition.contains("frames") && !definition.contains("items")) {
+      // A class alone: the library draws it.
+      if (!symbol.contains("class"))
+        fail("the symbol " + name + " has no items, frames or class");
+      return madeDefinitions_[name] = addSymbol(name, symbol);
+    }
     json frames = json::array();
     auto frameItems = definition.contains("frames") ? definition["frames"]
                                                     : json::array({definition.at("items")});

@@ -22,7 +22,8 @@ namespace tools {
 // rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
-// {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
+// {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
+// "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
 //   {"ph": NAME, "kind": CONSTANT, "props"?, "children"?: [items], "w", "h"}  a request; the
 //       flags come from the constant; a plain request's symbol is a box of w by h (a marker's
