@@ -497,8 +497,11 @@ class MovieBuild {
 }  // namespace
 
 ContentSource::ContentSource(fs::path contentFolder) : content_(std::move(contentFolder)) {
+  const auto letters = content_ / "letters" / "letters.json";
+  if (!fs::exists(letters))
+    return;
   std::string error;
-  letters_ = MoviePacker::readJson(content_ / "letters" / "letters.json", error);
+  letters_ = MoviePacker::readJson(letters, error);
   if (!error.empty())
     throw std::runtime_error(error);
 }

@@ -27,8 +27,7 @@ VideoStream::VideoStream(Runtime& runtime)
     : runtime_(runtime),
       runtimeAlive_(runtime.lifetimeToken()),
       mixer_(runtime.mixer()),
-      pacing_(dynamic_cast<const VirtualClock*>(&runtime.clock()) ? VideoPacing::WaitForDecoder
-                                                                  : VideoPacing::TakeReady) {
+      pacing_(pacingFor(runtime.clock())) {
   runtime_.addClockDriven(*this);
 }
 
@@ -173,7 +172,7 @@ std::optional<double> VideoStream::nextWakeMs() const {
     return poll;
   // Under the virtual clock a seek shows its picture in the very next turn.
   if (seekShowing_)
-    return pacing_ == VideoPacing::WaitForDecoder ? lastTurnMs_ : poll;
+    return pacing_ == DecoderPacing::WaitForDecoder ? lastTurnMs_ : poll;
   if (intent_ != Intent::Play)
     return std::nullopt;
   std::optional<double> wake;

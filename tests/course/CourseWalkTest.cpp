@@ -103,7 +103,8 @@ TEST_F(CourseWalkTest, EverySoundButtonOfEveryPageSpeaks) {
       ASSERT_TRUE(middle);
       host_.pointerDown(*middle);
       host_.pointerUp(*middle);
-      host_.advanceBy(300);
+      // A letter's own sound is short: listen within the frames after the tap.
+      host_.advanceBy(50);
       EXPECT_GT(host_.mixer().playingCount(), 0)
           << path << ": the sound button at (" << middle->x << ", " << middle->y << ") is silent";
       ++heard;
