@@ -17,10 +17,13 @@ namespace tools {
 // `{"repeat": "${KEY}", "items": [...]}` gives its items once per entry of that value, an
 // object of further fillings, so one template serves pages of several sizes); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
-// writing animations and the traced letters are drawn.
+// writing animations and the traced letters are drawn: each stroke {"path", "track"?,
+// "settings"?} is drawn along "path" and traced along "track", where the two differ (corners
+// rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
-// {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
+// {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
+// "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
 //   {"ph": NAME, "kind": CONSTANT, "props"?, "children"?: [items], "w", "h"}  a request; the
 //       flags come from the constant; a plain request's symbol is a box of w by h (a marker's
