@@ -20,8 +20,10 @@
 #include "vellin/display/buttonbar/ButtonBar.h"
 #include "vellin/display/titlebar/Titlebar.h"
 
-// What a child reads on a page must be whole: every letter's ink inside its own field, nothing
-// drawn over it, and the page's own content clear of the title bar and the button bar.
+// What a child sees on a page must read right: every letter whole in its own field, nothing
+// drawn over it, the page clear of the bars; every word spoken shown by a picture of its own;
+// on the trace-and-match pages, which copy of a letter each slot takes; and the looks of what
+// a tap changes (the solution button, a painted area) plain to see.
 namespace tiravo {
 namespace {
 
@@ -75,6 +77,28 @@ Rect onStage(const DisplayObject& object, const Rect& local) {
   return object.concatenatedMatrix().applyToRect(local);
 }
 
+// The pixels (ARGB) of `object` drawn alone through `toBlock` into a clear block of the size.
+std::vector<std::uint32_t> drawnAlone(const DisplayObject& object, const platform::Matrix& toBlock,
+                                      int width, int height) {
+  PixelBlock block(width, height, true, 0);
+  platform::Renderer::drawInto(block, object, toBlock);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < block.height(); ++y) {
+    for (int x = 0; x < block.width(); ++x)
+      pixels.push_back(block.getPixel32(x, y));
+  }
+  return pixels;
+}
+
+// The pixels of the object over `area` of the stage, whole points, as it is drawn now.
+std::vector<std::uint32_t> pixelsOf(const DisplayObject& object, const Rect& area) {
+  return drawnAlone(object,
+                    platform::Matrix::translation(-std::floor(area.x), -std::floor(area.y)) *
+                        object.concatenatedMatrix(),
+                    static_cast<int>(std::ceil(area.right()) - std::floor(area.x)),
+                    static_cast<int>(std::ceil(area.bottom()) - std::floor(area.y)));
+}
+
 // Which pixels of `area` (stage coordinates, whole points) the object draws.
 class Coverage {
  public:
@@ -86,13 +110,9 @@ class Coverage {
         drawn_(static_cast<std::size_t>(std::max(0, width_ * height_)), false) {
     if (width_ <= 0 || height_ <= 0)
       return;
-    PixelBlock block(width_, height_, true, 0);
-    platform::Renderer::drawInto(
-        block, object, platform::Matrix::translation(-x_, -y_) * object.concatenatedMatrix());
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x)
-        drawn_[index(x, y)] = (block.getPixel32(x, y) >> 24) >= kDrawnAlpha;
-    }
+    const auto pixels = pixelsOf(object, area);
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+      drawn_[i] = (pixels[i] >> 24) >= kDrawnAlpha;
   }
 
   // Grows every drawn pixel by `radius` pixels each way.
@@ -319,17 +339,14 @@ Rect visibleInk(const TextField& field) {
 
 std::string drawingIdentity(const DisplayObject& drawing) {
   const Rect local = drawing.bounds(&drawing);
-  PixelBlock block(std::max(1.0, std::ceil(local.width)), std::max(1.0, std::ceil(local.height)),
-                   true, 0);
-  platform::Renderer::drawInto(block, drawing, platform::Matrix::translation(-local.x, -local.y));
+  const int width = std::max(1, static_cast<int>(std::ceil(local.width)));
+  const int height = std::max(1, static_cast<int>(std::ceil(local.height)));
   std::uint64_t hash = 1469598103934665603ull;
-  for (int y = 0; y < block.height(); ++y) {
-    for (int x = 0; x < block.width(); ++x)
-      hash = (hash ^ block.getPixel32(x, y)) * 1099511628211ull;
-  }
+  for (auto pixel :
+       drawnAlone(drawing, platform::Matrix::translation(-local.x, -local.y), width, height))
+    hash = (hash ^ pixel) * 1099511628211ull;
   std::ostringstream identity;
-  identity << "a drawing of " << block.width() << " x " << block.height() << " (" << std::hex
-           << hash << ")";
+  identity << "a drawing of " << width << " x " << height << " (" << std::hex << hash << ")";
   return identity.str();
 }
 
@@ -560,19 +577,6 @@ TEST_F(PageReadingWalkTest, OnTheTraceAndMatchPagesEachSlotShowsWhichCopyOfItsLe
       EXPECT_TRUE(slot->isSolved()) << path << ": " << seen(look) << " did not fill its slot";
     }
   }
-}
-
-// The colours of the object's pixels over the area, as it is drawn now.
-std::vector<std::uint32_t> pixelsOf(const DisplayObject& object, const Rect& area) {
-  PixelBlock block(std::ceil(area.width), std::ceil(area.height), true, 0);
-  platform::Renderer::drawInto(
-      block, object, platform::Matrix::translation(-area.x, -area.y) * object.concatenatedMatrix());
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < block.height(); ++y) {
-    for (int x = 0; x < block.width(); ++x)
-      pixels.push_back(block.getPixel32(x, y));
-  }
-  return pixels;
 }
 
 // The share of the drawn pixels whose colour differs plainly between two pictures of a part.
