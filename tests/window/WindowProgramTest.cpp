@@ -16,12 +16,14 @@ struct ProgramRun {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the program with `arguments` after `environment` (both in shell words). A program
-// that opened a window nobody sees would run on; it is stopped after a while.
+// Runs the program with `arguments` after `environment` (both in shell words). No run here
+// can open a window (none has a display, or its options are refused first), so each ends by
+// itself, however slowly a busy machine runs it; a program that hung would be stopped by the
+// test runner's own time limit.
 ProgramRun runProgram(const std::string& environment, const std::string& arguments,
                       const std::filesystem::path& program = TIRAVO_PROGRAM) {
-  const std::string command = "timeout 20 env " + environment + " '" + program.string() + "' " +
-                              arguments + " 2>&1 </dev/null";
+  const std::string command =
+      "env " + environment + " '" + program.string() + "' " + arguments + " 2>&1 </dev/null";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe)
@@ -127,7 +129,7 @@ TEST_F(BrokenInstall, AMovieByItselfWhoseLibraryCannotBeLoadedExitsWithItsReason
 TEST(WindowProgram, AWrongOptionIsRefusedWithTheUsage) {
   for (const char* arguments : {"--fly", "--keyboard maybe", "--touch-screen", "--movie ''"}) {
     SCOPED_TRACE(arguments);
-    const auto run = runProgram("", arguments);
+    const auto run = runProgram(kNoDisplay, arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("usage: tiravo"), std::string::npos) << run.output;
   }
