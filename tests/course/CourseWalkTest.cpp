@@ -103,9 +103,14 @@ TEST_F(CourseWalkTest, EverySoundButtonOfEveryPageSpeaks) {
       ASSERT_TRUE(middle);
       host_.pointerDown(*middle);
       host_.pointerUp(*middle);
-      host_.advanceBy(300);
-      EXPECT_GT(host_.mixer().playingCount(), 0)
-          << path << ": the sound button at (" << middle->x << ", " << middle->y << ") is silent";
+      // A letter's sound lasts a fifth of a second: it is heard at some moment of the 300 ms.
+      bool speaks = false;
+      for (int step = 0; step < 15 && !speaks; ++step) {
+        host_.advanceBy(20);
+        speaks = host_.mixer().playingCount() > 0;
+      }
+      EXPECT_TRUE(speaks) << path << ": the sound button at (" << middle->x << ", " << middle->y
+                          << ") is silent";
       ++heard;
     }
   }
