@@ -12,7 +12,7 @@
 # the letters' sounds ("<letter>\t<phones>\t<rate>"), said for the word "phonics<letter>";
 # TIRAVO_WORDS the words the voice would say otherwise ("<word>\t<syllables>", each syllable
 # "((<phones>) <stress>)").
-set -euo pipefail
+set -Eeuo pipefail
 out=$1 kind=$2 source=$3 words=${4:-} rate=${5:-1}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 font=/usr/share/sounds/sf2/TimGM6mb.sf2
@@ -20,6 +20,7 @@ font=/usr/share/sounds/sf2/TimGM6mb.sf2
 speech_level=-16 music_level=-28 peak_limit=-1.5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'echo "make-sound.sh: cannot make $out as $kind from \"$source\"" >&2' ERR
 
 ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
@@ -131,6 +132,10 @@ case $kind in
     play "$source" 3 "$work/played.wav"
     length=$(tune_length "$source")
     pass=$(awk "BEGIN { printf \"%d\", $length * 44100 + 0.5 }") fade=441
+    if ((pass <= fade)); then
+      echo "make-sound.sh: the tune $source has no bars to loop (each ends with \"|\")" >&2
+      exit 1
+    fi
     ff -i "$work/played.wav" -filter_complex \
       "[0]asplit[a][b];[a]atrim=start_sample=$pass:end_sample=$((2 * pass)),asetpts=N/SR/TB[body];[b]atrim=start_sample=$((pass - fade)):end_sample=$pass,asetpts=N/SR/TB[lead];[body][lead]acrossfade=ns=$fade:c1=tri:c2=tri" \
       -c:a pcm_s16le "$work/sound.wav"
