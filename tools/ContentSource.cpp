@@ -274,7 +274,8 @@ json filled(const json& item, const json& path) {
 
 class MovieBuild {
  public:
-  MovieBuild(const json& letters, std::string source) : letters_(letters), source_(source) {}
+  MovieBuild(const json& letters, const json& pictures, std::string source)
+      : letters_(letters), pictures_(pictures), source_(source) {}
 
   json build(const json& movie) {
     definitions_ = movie.value("symbols", json::object());
@@ -395,12 +396,19 @@ class MovieBuild {
   std::string defined(const std::string& name) {
     if (auto done = madeDefinitions_.find(name); done != madeDefinitions_.end())
       return done->second;
-    if (!definitions_.contains(name))
-      fail("\"use\": " + name + " is no symbol of the source's \"symbols\"");
-    const auto& definition = definitions_[name];
+    const bool own = definitions_.contains(name);
+    if (!own && !pictures_.contains(name))
+      fail("\"use\": " + name + " is no symbol of the source's \"symbols\" nor a picture");
+    const auto& definition = own ? definitions_[name] : pictures_[name];
     json symbol = json::object();
     if (definition.contains("class"))
       symbol["class"] = definition["class"];
+    if (!definition.contains("frames") && !definition.contains("items")) {
+      // A class alone: the library draws it.
+      if (!symbol.contains("class"))
+        fail("the symbol " + name + " has no items, frames or class");
+      return madeDefinitions_[name] = addSymbol(name, symbol);
+    }
     json frames = json::array();
     auto frameItems = definition.contains("frames") ? definition["frames"]
                                                     : json::array({definition.at("items")});
@@ -554,6 +562,7 @@ class MovieBuild {
   }
 
   const json& letters_;
+  const json& pictures_;
   std::string source_;
   json definitions_;
   std::map<std::string, std::string> madeDefinitions_;
@@ -570,6 +579,12 @@ ContentSource::ContentSource(fs::path contentFolder) : content_(std::move(conten
   letters_ = MoviePacker::readJson(letters, error);
   if (!error.empty())
     throw std::runtime_error(error);
+  // A content folder without shared pictures has none.
+  if (const auto pictures = content_ / "pictures.json"; fs::exists(pictures)) {
+    pictures_ = MoviePacker::readJson(pictures, error);
+    if (!error.empty())
+      throw std::runtime_error(error);
+  }
 }
 
 json ContentSource::movie(const fs::path& movieFolder) const {
@@ -591,7 +606,7 @@ json ContentSource::movie(const fs::path& movieFolder) const {
     }
   }
   try {
-    return MovieBuild(letters_, file.string()).build(source);
+    return MovieBuild(letters_, pictures_, file.string()).build(source);
   } catch (const json::exception& fault) {
     throw std::runtime_error(file.string() + ": " + fault.what());
   }

@@ -22,7 +22,8 @@ namespace tools {
 // rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
-// {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
+// {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
+// "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
 //   {"ph": NAME, "kind": CONSTANT, "props"?, "children"?: [items], "w", "h"}  a request; the
 //       flags come from the constant; a plain request's symbol is a box of w by h (a marker's
@@ -34,7 +35,9 @@ namespace tools {
 //   {"shape": [drawing elements]}
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
-// Symbols made from different items with one name are told apart by a suffix ("_2").
+// Symbols made from different items with one name are told apart by a suffix ("_2"). A "use"
+// of a name the source's "symbols" lack takes the drawing of that name from `pictures.json`,
+// the pictures of the course's words that several movies show, in the form of "symbols".
 class ContentSource {
  public:
   explicit ContentSource(std::filesystem::path contentFolder);
@@ -49,6 +52,7 @@ class ContentSource {
  private:
   std::filesystem::path content_;
   nlohmann::json letters_;
+  nlohmann::json pictures_;
 };
 
 }  // namespace tools

@@ -239,7 +239,6 @@ void puzzleMatch(GameCheck& check) {
 
 void toyBox(GameCheck& check) {
   const auto toys = check.parts("TOY", 1);
-  check.parts("MAGNIFYING_GLASS", 0, 1);
   check.parts("SOUND_BUTTON", 1, 1);
   if (auto depth = check.readAll<tiravo::ToyType>("toysDepth"))
     check.expectEntries("toysDepth", *depth, toys, "toys");
