@@ -22,6 +22,8 @@
 #include "course/containers/games/froglakegame/Frog.h"
 #include "course/containers/games/froglakegame/misc/FrogState.h"
 #include "course/containers/games/letterbubblesgame/LetterBubble.h"
+#include "course/containers/games/mazegame/MazeLabel.h"
+#include "course/containers/games/mazegame/misc/MazePicture.h"
 #include "course/containers/games/misc/Letter.h"
 #include "course/containers/games/picturecubesgame/CubeBase.h"
 #include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
@@ -30,6 +32,9 @@
 #include "course/containers/games/puzzlematch/PuzzlePiecesBase.h"
 #include "course/containers/games/puzzlematch/PuzzlePiecesStack.h"
 #include "course/containers/games/toysboxgame/Toy.h"
+#include "course/containers/games/wheelgame/Iguana.h"
+#include "course/containers/games/wheelgame/WheelLabel.h"
+#include "course/containers/games/wheelgame/misc/WheelPicture.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
 
@@ -58,6 +63,12 @@ class ShowcaseWalk : public ::testing::Test {
                              [&failure](const std::string& error) { failure = error; });
     host_.advanceBy(3000);
     ASSERT_EQ(failure, "");
+    // A picture of the page, once, for a person to look at.
+    const auto picture = fs::path(TIRAVO_WALK_SNAPSHOTS) / ("Showcase " + folder + ".png");
+    if (!fs::exists(picture)) {
+      fs::create_directories(picture.parent_path());
+      EXPECT_TRUE(host_.writeSnapshot(picture));
+    }
   }
 
   template <class T>
@@ -74,6 +85,18 @@ class ShowcaseWalk : public ::testing::Test {
     host_.pointerDown(*at);
     host_.pointerUp(*at);
     host_.advanceBy(ms);
+  }
+
+  // A tap on a moving part once nothing is drawn over the point tapped, frame by frame for at
+  // most 10 s; then `ms` for what it sets off.
+  void tapWhenClear(const platform::DisplayObject& part, double ms = 0) {
+    for (int frame = 0; frame < 240; ++frame) {
+      auto at = pointOn(part, host_.stage());
+      if (at && host_.stage().pointer().isTopmostWithin(part, *at))
+        return tap(part, ms);
+      host_.advanceBy(1000.0 / 24);
+    }
+    ADD_FAILURE() << "the part stays covered";
   }
 
   // The instruction card tapped away: it flips out in 0.6 s and the game starts; `ms` for
@@ -117,6 +140,23 @@ class ShowcaseWalk : public ::testing::Test {
         return true;
     }
     return false;
+  }
+
+  // Steps the clock until one of the movie's sounds plays, at most `ms`; which one, or "".
+  std::string soundAmong(const std::vector<std::string>& names, double ms = 6000) {
+    for (double waited = 0; waited < ms; waited += 20) {
+      std::map<std::string, double> before;
+      for (const auto& name : names) {
+        if (auto sound = vellin::AudioManager::getSound(name))
+          before[name] = sound->position();
+      }
+      host_.advanceBy(20);
+      for (const auto& [name, position] : before) {
+        if (vellin::AudioManager::getSound(name)->position() > position)
+          return name;
+      }
+    }
+    return "";
   }
 
   platform::HeadlessHost host_{TIRAVO_SHOWCASE_TREE};
@@ -590,6 +630,97 @@ TEST_P(ToyBoxWalk, EachRoundsToysPickedInTurnEndTheGame) {
 INSTANTIATE_TEST_SUITE_P(Showcase, ToyBoxWalk,
                          ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound,
                                            StepRefresh::kSecondSound),
+                         stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// Maze and wheel: each round says a word and the learner taps its picture. No step waits on a
+// sound; a refresh while the word is said says it again.
+
+class MazeWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {};
+
+TEST_P(MazeWalk, ThePlayerWalksToEachPictureHeardAndTheGameEnds) {
+  run("{Maze}");
+  startGame(700);
+  const std::vector<std::string> words{"fox.mp3", "car.mp3", "goat.mp3"};
+  int rounds = 0;
+  std::vector<std::shared_ptr<MazeLabel>> matched;
+  auto unheard = words;  // each round has a word of its own
+  for (std::size_t step = 0; step < words.size() && !wellDoneShown(); ++step) {
+    const auto word = soundAmong(unheard, 15000);
+    std::erase(unheard, word);
+    ASSERT_NE(word, "") << "a round's word";
+    if (GetParam() == StepRefresh::kFirstSound) {
+      refresh();
+      EXPECT_EQ(soundAmong({word}), word) << "the word again";
+    }
+    auto labels = allOf<MazeLabel>(host_.stage());
+    auto pictureOf = [&](const auto& label) { return label->picture()->audio(); };
+    if (step == 0) {
+      auto wrong = *std::find_if(labels.begin(), labels.end(),
+                                 [&](const auto& label) { return pictureOf(label) != word; });
+      tap(*wrong, 1000);
+      EXPECT_FALSE(wrong->isMatched()) << "the player stays";
+    }
+    auto right = *std::find_if(labels.begin(), labels.end(),
+                               [&](const auto& label) { return pictureOf(label) == word; });
+    tap(*right);  // the player walks there and the label celebrates; then the next word
+    matched.push_back(right);
+    ++rounds;
+  }
+  EXPECT_EQ(rounds, 3);
+  host_.advanceBy(9000);
+  for (const auto& label : matched)
+    EXPECT_TRUE(label->isMatched());
+  restart();
+  EXPECT_NE(soundAmong(words), "") << "a round again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, MazeWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound),
+                         stepCaseName);
+
+class WheelWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {};
+
+TEST_P(WheelWalk, EachPictureHeardIsFoundOnTheTurningWheelAndTheGameEnds) {
+  run("{Wheel}");
+  startGame(700);
+  std::vector<std::string> words;
+  for (const auto& label : allOf<WheelLabel>(host_.stage()))
+    words.push_back(label->picture()->audio());
+  ASSERT_EQ(words.size(), 12u);
+  int rounds = 0;
+  auto unheard = words;  // each round has a word of its own
+  for (std::size_t step = 0; step < words.size() && !wellDoneShown(); ++step) {
+    const auto word = soundAmong(unheard, 8000);
+    std::erase(unheard, word);
+    ASSERT_NE(word, "") << "a round's word";
+    if (GetParam() == StepRefresh::kFirstSound) {
+      refresh();
+      EXPECT_EQ(soundAmong({word}), word) << "the word again";
+    }
+    auto labels = allOf<WheelLabel>(host_.stage());
+    if (step == 0) {
+      auto wrong = *std::find_if(labels.begin(), labels.end(), [&](const auto& label) {
+        return label->picture()->audio() != word;
+      });
+      tapWhenClear(*wrong, 500);
+      EXPECT_FALSE(wrong->isMatched());
+    }
+    auto right = *std::find_if(labels.begin(), labels.end(), [&](const auto& label) {
+      return label->picture()->audio() == word;
+    });
+    tapWhenClear(*right);  // it celebrates, the letter jumps, and 2 s later the next round
+    ++rounds;
+  }
+  EXPECT_EQ(rounds, 12);
+  host_.advanceBy(4000);
+  restart();
+  for (const auto& label : allOf<WheelLabel>(host_.stage()))
+    EXPECT_FALSE(label->isMatched()) << "every picture back on the wheel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, WheelWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound),
                          stepCaseName);
 
 }  // namespace
