@@ -128,7 +128,7 @@ class MovieValidation {
   void collectSounds(const json& value) {
     if (value.is_object()) {
       for (const auto& [key, item] : value.items()) {
-        if ((key == "sound" || key == "soundOnComplete") && item.is_string() &&
+        if ((key == "sound" || key == "soundOnComplete" || key == "audio") && item.is_string() &&
             !item.get<std::string>().empty())
           report_.sounds.insert(item.get<std::string>());
         else if ((key == "correctSounds" || key == "sounds") && item.is_array())

@@ -10,9 +10,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CourseWalk.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
+#include "course/containers/activities/story/ImageWithSound.h"
+#include "course/containers/activities/story/StoryBubble.h"
+#include "course/containers/activities/story/StoryPart.h"
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
@@ -35,6 +42,8 @@
 #include "course/containers/games/wheelgame/Iguana.h"
 #include "course/containers/games/wheelgame/WheelLabel.h"
 #include "course/containers/games/wheelgame/misc/WheelPicture.h"
+#include "course/containers/picturedictionary/DictionaryItem.h"
+#include "course/display/components/buttons/ReturnButton.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
 
@@ -55,13 +64,13 @@ class ShowcaseWalk : public ::testing::Test {
     EXPECT_EQ(log, "") << "the error log";
   }
 
-  // Runs the showcase movie of that folder by itself and lets its page come in.
-  void run(const std::string& folder) {
+  // Runs the showcase movie of that folder by itself and lets its page come in for `ms`.
+  void run(const std::string& folder, double ms = 3000) {
     const fs::path root = TIRAVO_SHOWCASE_TREE;
     std::string failure;
     vellin::runMovieByItself(host_.stage(), root, root / "externalSWF" / folder / "root.movie",
                              [&failure](const std::string& error) { failure = error; });
-    host_.advanceBy(3000);
+    host_.advanceBy(ms);
     ASSERT_EQ(failure, "");
     // A picture of the page, once, for a person to look at.
     const auto picture = fs::path(TIRAVO_WALK_SNAPSHOTS) / ("Showcase " + folder + ".png");
@@ -722,6 +731,53 @@ TEST_P(WheelWalk, EachPictureHeardIsFoundOnTheTurningWheelAndTheGameEnds) {
 INSTANTIATE_TEST_SUITE_P(Showcase, WheelWalk,
                          ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound),
                          stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// The story, listen-point-repeat and the picture dictionary.
+
+TEST_F(ShowcaseWalk, AStoryIsReadThroughPanelByPanel) {
+  run("{Story}");
+  auto panels = allOf<StoryPart>(host_.stage());
+  ASSERT_EQ(panels.size(), 2u);
+  for (const auto& [panel, word, spotSound] :
+       {std::tuple{panels[0], "ant.mp3", "apple.mp3"}, {panels[1], "bee.mp3", "bell.mp3"}}) {
+    tap(*panel, 900);  // it zooms to fill the story
+    EXPECT_FALSE(showing(*(panel == panels[0] ? panels[1] : panels[0]))) << "the other hides";
+    EXPECT_TRUE(waitForSound(word)) << "its bubble reads";
+    host_.advanceBy(1500);
+    auto spot = panel->getFirstChildOfType<ImageWithSound>();
+    ASSERT_TRUE(spot);
+    tap(*spot);
+    EXPECT_TRUE(waitForSound(spotSound)) << "the hidden picture speaks once the panel is read";
+    tap(*panel->getFirstChildOfType<ReturnButton>(), 900);
+    EXPECT_TRUE(showing(*panels[0]) && showing(*panels[1])) << "back to every panel";
+  }
+}
+
+TEST_F(ShowcaseWalk, ListenPointRepeatRunsThroughAndThenEveryItemSpeaksWhenTapped) {
+  run("{Listen Point Repeat}", 500);
+  EXPECT_TRUE(waitForSound("aBee.mp3", 3000)) << "the letters' sound";
+  EXPECT_EQ(allOf<AnimatingLetter>(host_.stage()).size(), 3u);
+  EXPECT_TRUE(waitForSound("ant.mp3", 10000)) << "the first word";
+  EXPECT_TRUE(waitForSound("bee.mp3", 10000)) << "the second word";
+  host_.advanceBy(5000);
+  auto images = allOf<AnimatingImage>(host_.stage());
+  ASSERT_EQ(images.size(), 2u);
+  tap(*images[0]);
+  EXPECT_TRUE(waitForSound("ant.mp3", 1000)) << "a tapped picture says its word";
+}
+
+TEST_F(ShowcaseWalk, ATappedDictionaryEntryOpensWithItsWordAndASecondTapClosesIt) {
+  run("{Picture Dictionary}");
+  auto entries = allOf<DictionaryItem>(host_.stage());
+  ASSERT_EQ(entries.size(), 4u);
+  host_.advanceBy(2000);  // the entries fade in one after another
+  tap(*entries[1]);
+  EXPECT_TRUE(entries[1]->isOpen());
+  EXPECT_TRUE(waitForSound("apple.mp3", 1000));
+  tap(*entries[1], 100);
+  EXPECT_FALSE(entries[1]->isOpen());
+}
 
 }  // namespace
 }  // namespace tiravo::walk
