@@ -19,7 +19,8 @@ namespace tools {
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
 // writing animations and the traced letters are drawn.
 //
-// A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
+// A source is {"props": [switches set to true] or {key: value}, "symbols": {NAME: {"class"?,
+// "items"} or
 // {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
 // "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "CourseWalk.h"
+#include "course/containers/activities/karaoke/KaraokeController.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
+#include "course/containers/activities/song/MusicBox.h"
 #include "course/containers/activities/story/ImageWithSound.h"
 #include "course/containers/activities/story/StoryBubble.h"
 #include "course/containers/activities/story/StoryPart.h"
@@ -43,6 +45,10 @@
 #include "course/containers/games/wheelgame/WheelLabel.h"
 #include "course/containers/games/wheelgame/misc/WheelPicture.h"
 #include "course/containers/picturedictionary/DictionaryItem.h"
+#include "course/display/audioplayer/AudioPlayerPlayButton.h"
+#include "course/display/audioplayer/TiravoAudioPlayer.h"
+#include "course/display/buttonbar/TiravoButtonBar.h"
+#include "course/display/buttonbar/buttons/TiravoButtonBarButton.h"
 #include "course/display/components/buttons/ReturnButton.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
@@ -166,6 +172,17 @@ class ShowcaseWalk : public ::testing::Test {
       }
     }
     return "";
+  }
+
+  // The page's audio played as a learner plays it: the bar's audio button opens the player,
+  // whose play button starts it.
+  void playPageAudio() {
+    auto buttons = allOf<TiravoButtonBarButton>(*only<TiravoButtonBar>());
+    ASSERT_GE(buttons.size(), 8u);
+    tap(*buttons[7], 800);  // the audio button, the bar's eighth
+    auto player = only<TiravoAudioPlayer>();
+    ASSERT_TRUE(player && player->isActivated());
+    tap(*player->playButton());
   }
 
   platform::HeadlessHost host_{TIRAVO_SHOWCASE_TREE};
@@ -777,6 +794,36 @@ TEST_F(ShowcaseWalk, ATappedDictionaryEntryOpensWithItsWordAndASecondTapClosesIt
   EXPECT_TRUE(waitForSound("apple.mp3", 1000));
   tap(*entries[1], 100);
   EXPECT_FALSE(entries[1]->isOpen());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The karaoke and the song page follow the page's audio.
+
+TEST_F(ShowcaseWalk, AKaraokeLightsItsWordsAndGrowsItsPictureAsThePageAudioPlaysToItsEnd) {
+  run("{Karaoke}");
+  auto picture = allOf<platform::Shape>(*only<KaraokeController>()).back();
+  const double scale = picture->scaleX();
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("aAnt.mp3", 1000)) << "the page audio";
+  // Into the word "ant".
+  for (int step = 0; step < 50 && vellin::AudioManager::getPositionOfSound("aAnt.mp3") < 350;
+       ++step)
+    host_.advanceBy(20);
+  EXPECT_GT(picture->scaleX(), scale) << "the ant's picture grows with its word";
+  host_.advanceBy(3000);
+  EXPECT_FALSE(waitForSound("aAnt.mp3", 200)) << "played to its end";
+}
+
+TEST_F(ShowcaseWalk, TheSongPageRunsItsMusicBoxWithThePageAudioToItsEnd) {
+  run("{Song}");
+  auto box = only<MusicBox>();
+  EXPECT_FALSE(box->isAnimating());
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("bBee.mp3", 1000)) << "the song";
+  EXPECT_TRUE(box->isAnimating()) << "the box plays along";
+  host_.advanceBy(4000);
+  EXPECT_FALSE(waitForSound("bBee.mp3", 200)) << "played to its end";
+  EXPECT_FALSE(box->isAnimating()) << "the box back at rest";
 }
 
 }  // namespace
