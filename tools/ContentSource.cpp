@@ -326,6 +326,8 @@ class MovieBuild {
       placement["shape"] = filled(item, circlePath(item["circle"].get<double>()));
     } else if (item.contains("shape")) {
       placement["shape"] = item["shape"];
+    } else if (item.contains("bitmap")) {
+      placement["bitmap"] = {{"file", item["bitmap"]}, {"smooth", true}};
     } else if (item.contains("writing")) {
       placement["symbol"] = writing(item["writing"].get<std::string>());
     } else {

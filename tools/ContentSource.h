@@ -32,6 +32,7 @@ namespace tools {
 //   {"emoji": "🐜", "size"}                  a picture in the colour emoji font
 //   {"rect": [w, h], "fill", "line"?, "radius"?}, {"circle": r, "fill", "line"?}
 //   {"shape": [drawing elements]}
+//   {"bitmap": "guide.png"}                 a PNG of the movie's source folder, copied beside it
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
 // Symbols made from different items with one name are told apart by a suffix ("_2").

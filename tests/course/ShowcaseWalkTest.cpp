@@ -15,6 +15,8 @@
 
 #include "CourseWalk.h"
 #include "course/containers/activities/karaoke/KaraokeController.h"
+#include "course/containers/activities/karaokesong/KaraokeDot.h"
+#include "course/containers/activities/karaokesong/KaraokeGuidesGroup.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
 #include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
@@ -824,6 +826,31 @@ TEST_F(ShowcaseWalk, TheSongPageRunsItsMusicBoxWithThePageAudioToItsEnd) {
   host_.advanceBy(4000);
   EXPECT_FALSE(waitForSound("bBee.mp3", 200)) << "played to its end";
   EXPECT_FALSE(box->isAnimating()) << "the box back at rest";
+}
+
+TEST_F(ShowcaseWalk, AKaraokeSongRunsItsDotsAlongItsLinesScreenByScreenToItsEnd) {
+  run("{Karaoke Song}");
+  auto screens = allOf<KaraokeGuidesGroup>(host_.stage());
+  ASSERT_EQ(screens.size(), 2u);
+  auto dots = allOf<KaraokeDot>(host_.stage());
+  ASSERT_EQ(dots.size(), 2u);
+  std::vector<double> starts;
+  for (const auto& dot : dots)
+    starts.push_back(dot->x());
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("mMoon.mp3", 1000)) << "the song";
+  std::vector<bool> moved(dots.size(), false);
+  std::vector<bool> shown(screens.size(), false);
+  for (int step = 0; step < 100; ++step) {
+    host_.advanceBy(20);
+    for (std::size_t i = 0; i < dots.size(); ++i)
+      moved[i] = moved[i] || dots[i]->x() != starts[i];
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      shown[i] = shown[i] || showing(*screens[i]);
+  }
+  EXPECT_EQ(moved, std::vector<bool>(dots.size(), true)) << "each line's dot runs along it";
+  EXPECT_EQ(shown, std::vector<bool>(screens.size(), true)) << "each screen in its turn";
+  EXPECT_FALSE(waitForSound("mMoon.mp3", 200)) << "played to its end";
 }
 
 }  // namespace
