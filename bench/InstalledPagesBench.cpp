@@ -70,6 +70,14 @@ class OutputSize {
   platform::Renderer& renderer_;
 };
 
+// Out of line, so that a profiler can be told to follow this alone.
+[[gnu::noinline]] double fullRedrawMs(platform::Renderer& renderer) {
+  renderer.invalidate();
+  const auto start = Clock::now();
+  renderer.renderFrame();
+  return msSince(start);
+}
+
 void BM_InstalledPagesFullRedraw(benchmark::State& state) {
   auto& course = InstalledCourse::get();
   auto& renderer = course.host().renderer();
@@ -79,12 +87,8 @@ void BM_InstalledPagesFullRedraw(benchmark::State& state) {
   for (auto _ : state) {
     course.open(pages[perPage.size() % pages.size()], kComeInMs);
     std::vector<double> redraws;
-    for (int i = 0; i < kRedrawsPerPage; ++i) {
-      renderer.invalidate();
-      const auto start = Clock::now();
-      renderer.renderFrame();
-      redraws.push_back(msSince(start));
-    }
+    for (int i = 0; i < kRedrawsPerPage; ++i)
+      redraws.push_back(fullRedrawMs(renderer));
     perPage.push_back(median(redraws));
     state.SetIterationTime(perPage.back() / 1000);
   }

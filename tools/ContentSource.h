@@ -17,7 +17,9 @@ namespace tools {
 // `{"repeat": "${KEY}", "items": [...]}` gives its items once per entry of that value, an
 // object of further fillings, so one template serves pages of several sizes); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
-// writing animations and the traced letters are drawn.
+// writing animations and the traced letters are drawn: each stroke {"path", "track"?,
+// "settings"?} is drawn along "path" and traced along "track", where the two differ (corners
+// rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true] or {key: value}, "symbols": {NAME: {"class"?,
 // "items"} or
@@ -35,7 +37,9 @@ namespace tools {
 //   {"bitmap": "guide.png"}                 a PNG of the movie's source folder, copied beside it
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
-// Symbols made from different items with one name are told apart by a suffix ("_2").
+// Symbols made from different items with one name are told apart by a suffix ("_2"). A "use"
+// of a name the source's "symbols" lack takes the drawing of that name from `pictures.json`,
+// the pictures of the course's words that several movies show, in the form of "symbols".
 class ContentSource {
  public:
   explicit ContentSource(std::filesystem::path contentFolder);
@@ -50,6 +54,7 @@ class ContentSource {
  private:
   std::filesystem::path content_;
   nlohmann::json letters_;
+  nlohmann::json pictures_;
 };
 
 }  // namespace tools

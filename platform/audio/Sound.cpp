@@ -27,8 +27,7 @@ void Sound::load(std::string_view address, LoadDone done) {
           done(result.error());
           return;
         }
-        decodes_.decode(result.takeBytes(), name,
-                        [decoded](SoundDecodeQueue::Decoded sound) { decoded(sound); });
+        decodes_.decode(result.takeBytes(), name, decoded);
       });
   files_.read(
       address, [arrived](FileResult result) { arrived(result); },

@@ -47,7 +47,7 @@ Failure failure(std::string_view name, const std::string& reason) {
 }
 
 std::string maxLength() {
-  return "a sound may last at most " + std::to_string(SoundDecoder::kMaxMinutes) + " minutes";
+  return "the " + std::to_string(SoundDecoder::kMaxMinutes) + " minutes a sound may last";
 }
 
 // What the header says, against the bounds; nothing when it is within them.
@@ -63,7 +63,7 @@ std::optional<std::string> outOfBounds(const SF_INFO& info) {
   const std::int64_t maxFrames = std::int64_t{SoundDecoder::kMaxMinutes} * 60 * info.samplerate;
   if (info.frames > maxFrames)
     return "its header says it lasts " + std::to_string(info.frames / info.samplerate) +
-           " seconds; " + maxLength();
+           " seconds, more than " + maxLength();
   return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ Result<std::shared_ptr<const SoundData>> SoundDecoder::decode(std::span<const st
                          AUDIO_S16SYS, static_cast<Uint8>(format.channels), format.rate));
   if (!stream)
     return failure(name, std::string("its rate or layout cannot be converted: ") + SDL_GetError());
-  auto converting = [&](const float* in, sf_count_t frames) {
+  auto put = [&](const float* in, sf_count_t frames) {
     return SDL_AudioStreamPut(stream.get(), in,
                               static_cast<int>(frames * info.channels * sizeof(float))) == 0;
   };
@@ -126,9 +126,8 @@ Result<std::shared_ptr<const SoundData>> SoundDecoder::decode(std::span<const st
       break;
     frames += read;
     if (frames > maxFrames)
-      return failure(name, "it decodes to more than " + std::to_string(kMaxMinutes) + " minutes; " +
-                               maxLength());
-    if (!converting(chunk.data(), read) || !drain(stream.get(), data->samples))
+      return failure(name, "its samples go on past " + maxLength());
+    if (!put(chunk.data(), read) || !drain(stream.get(), data->samples))
       return failure(name, std::string("converting it failed: ") + SDL_GetError());
     if (read < kChunkFrames)
       break;
@@ -141,8 +140,8 @@ Result<std::shared_ptr<const SoundData>> SoundDecoder::decode(std::span<const st
   // The resampler keeps the last few milliseconds back even when flushed: a tenth of a second
   // of silence pushes them through, and is cut off again below.
   const std::vector<float> silence(static_cast<std::size_t>(info.samplerate / 10 * info.channels));
-  if (!converting(silence.data(), info.samplerate / 10) ||
-      SDL_AudioStreamFlush(stream.get()) != 0 || !drain(stream.get(), data->samples))
+  if (!put(silence.data(), info.samplerate / 10) || SDL_AudioStreamFlush(stream.get()) != 0 ||
+      !drain(stream.get(), data->samples))
     return failure(name, std::string("converting it failed: ") + SDL_GetError());
   const auto convertedFrames = static_cast<std::size_t>(
       std::llround(static_cast<double>(frames) * format.rate / info.samplerate));

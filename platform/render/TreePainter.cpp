@@ -245,11 +245,14 @@ std::unique_ptr<Layer> TreePainter::filtered(const Pass& pass, const DisplayObje
 
 void TreePainter::drawContent(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
                               const ColorTransform& colour) const {
-  drawOwn(pass, object, toTarget, colour);
+  // A container draws nothing of its own, so the kinds that do are not asked about: on the
+  // course's deep class trees each such question costs a walk up the whole tree.
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (const auto& child : container->children())
       drawObject(pass, *child, toTarget, colour);
+    return;
   }
+  drawOwn(pass, object, toTarget, colour);
 }
 
 void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,

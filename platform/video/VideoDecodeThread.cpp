@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
-// Pictures decoded ahead: enough to ride out a slow picture, few enough to hold little memory
-// (a 1,024 x 768 picture takes 3 MB).
+// Pictures decoded ahead while playing: enough to ride out a slow picture, few enough to hold
+// little memory (a 1,024 x 768 picture takes 3 MB).
 constexpr std::size_t kFramesAhead = 6;
+constexpr std::size_t kFramesAheadHolding = 1;
 constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
@@ -53,7 +54,9 @@ void VideoDecodeThread::run() {
     {
       std::unique_lock lock(mutex_);
       wanted_.wait(lock, [this] {
-        return stopping_ || seekTo_ || (!ended_ && frames_.size() < kFramesAhead);
+        const std::size_t ahead =
+            lookahead_ == Lookahead::Playing ? kFramesAhead : kFramesAheadHolding;
+        return stopping_ || seekTo_ || (!ended_ && frames_.size() < ahead);
       });
       if (stopping_)
         return;
@@ -103,6 +106,14 @@ VideoDecodeThread::Due VideoDecodeThread::take(double time, DecoderPacing pacing
     due.nextTime = frames_.front().time;
   due.ended = ended_ && frames_.empty();
   return due;
+}
+
+void VideoDecodeThread::setLookahead(Lookahead lookahead) {
+  {
+    std::lock_guard lock(mutex_);
+    lookahead_ = lookahead;
+  }
+  wanted_.notify_all();
 }
 
 void VideoDecodeThread::seek(double seconds) {

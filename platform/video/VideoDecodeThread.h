@@ -67,6 +67,10 @@ class VideoDecodeThread {
   Due take(double time, DecoderPacing pacing);
   // Main thread. Decoding starts again at `seconds`; pictures decoded before are dropped.
   void seek(double seconds);
+  // How far the thread decodes ahead: a few pictures while the stream plays, to ride out a
+  // slow one; one while it holds still, so that a paused stream keeps little memory.
+  enum class Lookahead { Playing, Holding };
+  void setLookahead(Lookahead lookahead);
 
   // Longest wait for the decoder before giving up on it; only a broken decoder takes as long.
   static constexpr std::chrono::seconds patience{10};
@@ -85,6 +89,7 @@ class VideoDecodeThread {
   Media media_;
   std::string failure_;
   std::deque<VideoFrame> frames_;
+  Lookahead lookahead_ = Lookahead::Playing;
   bool ended_ = false;
   std::optional<double> seekTo_;
   // Bumped by every seek, so a picture decoded across one is dropped.

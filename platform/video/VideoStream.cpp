@@ -62,6 +62,7 @@ void VideoStream::pause() {
   heldSeconds_ = time();
   intent_ = Intent::Pause;
   if (opened_) {
+    decoder_->setLookahead(VideoDecodeThread::Lookahead::Holding);
     stopSound();
     postStatus(VideoStatus::Paused);
   }
@@ -72,6 +73,7 @@ void VideoStream::resume() {
     return;
   intent_ = Intent::Play;
   if (opened_) {
+    decoder_->setLookahead(VideoDecodeThread::Lookahead::Playing);
     startClock(heldSeconds_);
     startSound(heldSeconds_);
     postStatus(VideoStatus::Resumed);
@@ -92,6 +94,8 @@ void VideoStream::seek(double seconds) {
   // Before the file has opened, the seek waits for it.
   if (!opened_)
     return;
+  decoder_->setLookahead(intent_ == Intent::Play ? VideoDecodeThread::Lookahead::Playing
+                                                 : VideoDecodeThread::Lookahead::Holding);
   decoder_->seek(target);
   if (intent_ == Intent::Play) {
     startClock(target);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "course/containers/menus/lesson/LessonMenu.h"
 #include "platform/display/Clip.h"
 #include "platform/display/PixelBlock.h"
 #include "platform/display/Shape.h"
@@ -43,6 +44,10 @@ double drawnAlpha(const DisplayObject& object) {
   for (const auto* o = &object; o; o = o->parent())
     alpha *= o->alpha();
   return alpha;
+}
+
+bool isEmoji(const TextField& field) {
+  return field.defaultTextFormat().font.value_or("").find("Emoji") != std::string::npos;
 }
 
 std::string describe(const DisplayObject& object) {
@@ -194,6 +199,9 @@ void findTextFaults(const platform::Stage& stage, std::ostream& faults) {
     Rect around = onStage(*field, inside);
     around = {around.x - kClearance, around.y - kClearance, around.width + 2 * kClearance,
               around.height + 2 * kClearance};
+    // Pictures may be drawn over on purpose (a paw crossed out); letters may not.
+    if (isEmoji(*field))
+      continue;
     std::optional<Coverage> letters;
     for (const auto& other : drawnAbove(*field)) {
       if (!drawsSomething(*other) || other->bounds(&stage).intersected(around).isEmpty())
@@ -268,13 +276,9 @@ std::string wordOf(const std::string& sound) {
   return word;
 }
 
-bool isEmoji(const TextField& field) {
-  return field.defaultTextFormat().font.value_or("").find("Emoji") != std::string::npos;
-}
-
 // Emoji that are the page's own signs (speaker, arrows, pencil), not pictures of words.
 bool isSign(const std::string& text) {
-  for (const char* sign : {"🔊", "➜", "⬇", "✏"}) {
+  for (const char* sign : {"🔊", "➜", "⬇", "✏", "🖍"}) {
     if (text.find(sign) != std::string::npos)
       return true;
   }
@@ -358,7 +362,8 @@ std::optional<Picture> pictureOf(const DisplayObject& object) {
 
 // The pictures shown below `root`, each picture once.
 void collectPictures(const DisplayObject& root, std::vector<Picture>& pictures) {
-  if (!showing(root))
+  // A colour button shows its colour, no picture.
+  if (!showing(root) || dynamic_cast<const ColorButton*>(&root))
     return;
   if (auto picture = pictureOf(root)) {
     pictures.push_back(*picture);
@@ -392,6 +397,7 @@ TEST_F(PageReadingWalkTest, EveryWordSpokenHasItsOwnPictureLargeEnoughToMakeOut)
     open(path, 6000);
     auto movie = shown();
     ASSERT_TRUE(movie) << path;
+    const auto onPage = picturesIn(*movie);
     std::vector<std::pair<std::shared_ptr<DisplayObject>, std::string>> speakers;
     for (const auto& slot : allOf<TapSlot>(*movie))
       speakers.emplace_back(slot, slot->sound());
@@ -404,12 +410,22 @@ TEST_F(PageReadingWalkTest, EveryWordSpokenHasItsOwnPictureLargeEnoughToMakeOut)
       if (word.empty() || !showing(*speaker))
         continue;
       spoken.insert(word);
-      for (const auto& picture : picturesIn(*speaker)) {
+      auto pictures = picturesIn(*speaker);
+      // A part that shows no picture of its own stands over the picture it says.
+      if (pictures.empty()) {
+        const auto area = speaker->bounds(&host_.stage());
+        const platform::Point middle{area.x + area.width / 2, area.y + area.height / 2};
+        for (const auto& picture : onPage) {
+          if (picture.bounds.contains(middle))
+            pictures.push_back(picture);
+        }
+      }
+      for (const auto& picture : pictures) {
         picturesOfWord[word].insert(picture.identity);
         wordsOfPicture[picture.identity].insert(word);
       }
     }
-    for (const auto& picture : picturesIn(*movie)) {
+    for (const auto& picture : onPage) {
       if (std::max(picture.bounds.width, picture.bounds.height) < kSmallestPicture)
         faults << path << ": the picture " << picture.identity << " is "
                << std::round(picture.bounds.width) << " x " << std::round(picture.bounds.height)
@@ -544,6 +560,111 @@ TEST_F(PageReadingWalkTest, OnTheTraceAndMatchPagesEachSlotShowsWhichCopyOfItsLe
       EXPECT_TRUE(slot->isSolved()) << path << ": " << seen(look) << " did not fill its slot";
     }
   }
+}
+
+// The colours of the object's pixels over the area, as it is drawn now.
+std::vector<std::uint32_t> pixelsOf(const DisplayObject& object, const Rect& area) {
+  PixelBlock block(std::ceil(area.width), std::ceil(area.height), true, 0);
+  platform::Renderer::drawInto(
+      block, object, platform::Matrix::translation(-area.x, -area.y) * object.concatenatedMatrix());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < block.height(); ++y) {
+    for (int x = 0; x < block.width(); ++x)
+      pixels.push_back(block.getPixel32(x, y));
+  }
+  return pixels;
+}
+
+// The share of the drawn pixels whose colour differs plainly between two pictures of a part.
+double changedShare(const std::vector<std::uint32_t>& before,
+                    const std::vector<std::uint32_t>& after) {
+  int drawn = 0, changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if ((before[i] >> 24) < kDrawnAlpha && (after[i] >> 24) < kDrawnAlpha)
+      continue;
+    ++drawn;
+    int largest = 0;
+    for (int shift : {0, 8, 16, 24}) {
+      largest = std::max(largest, std::abs(static_cast<int>((before[i] >> shift) & 0xFF) -
+                                           static_cast<int>((after[i] >> shift) & 0xFF)));
+    }
+    changed += largest > 60;
+  }
+  return drawn ? static_cast<double>(changed) / drawn : 0;
+}
+
+// A child who presses the solution button sees at once that it is pressed: the button showing
+// the solution looks plainly different from the button at rest.
+TEST_F(PageReadingWalkTest, TheSolutionButtonPressedLooksPlainlyDifferentFromItsRestingLook) {
+  reachHome();
+  open("externalSWF/{Unit 3}/Activity 2/root.movie", 6000);
+  const auto buttons = allOf<SolutionButton>(*shown());
+  ASSERT_EQ(buttons.size(), 1u);
+  const auto& button = *buttons.front();
+  const Rect area = button.bounds(&host_.stage());
+  const auto resting = pixelsOf(button, area);
+  tap(host_, button);
+  EXPECT_GT(changedShare(resting, pixelsOf(button, area)), 0.5);
+}
+
+// On every colouring page a child still sees each picture once its area is painted: the
+// colour goes around the picture, or lies on it so lightly that the picture shows through.
+TEST_F(PageReadingWalkTest, APaintedAreaLeavesThePictureItColoursPlainToSee) {
+  reachHome();
+  int painted = 0;
+  for (const auto& path : contentMovies()) {
+    open(path, 6000);
+    auto movie = shown();
+    ASSERT_TRUE(movie) << path;
+    const auto colours = allOf<ColorButton>(*movie);
+    if (colours.empty())
+      continue;
+    const auto pictures = picturesIn(*movie);
+    for (const auto& area : allOf<ColorableObject>(*movie)) {
+      const Rect bounds = area->bounds(&host_.stage());
+      std::vector<Rect> covered;
+      for (const auto& picture : pictures) {
+        if (!picture.bounds.intersected(bounds).isEmpty())
+          covered.push_back(picture.bounds.intersected(bounds));
+      }
+      std::vector<std::vector<std::uint32_t>> before;
+      for (const auto& part : covered)
+        before.push_back(pixelsOf(host_.stage(), part));
+      tap(host_, *colours.back());
+      tap(host_, *area);
+      ++painted;
+      for (std::size_t i = 0; i < covered.size(); ++i) {
+        EXPECT_LT(changedShare(before[i], pixelsOf(host_.stage(), covered[i])), 0.25)
+            << path << ": the colour of the area at (" << bounds.x << ", " << bounds.y
+            << ") hides the picture under it";
+      }
+    }
+  }
+  EXPECT_GT(painted, 50);
+}
+
+// The lesson and review menus show one rounded panel: at the corners of the menu's area,
+// outside the panel's rounding, nothing but the page shows, no square frame.
+TEST_F(PageReadingWalkTest, TheLessonMenusShowTheirRoundedPanelWithNoSquareFrameAroundIt) {
+  reachHome();
+  int menus = 0;
+  for (const auto& path : contentMovies()) {
+    open(path, 2000);
+    for (const auto& menu : allOf<LessonMenu>(*shown())) {
+      ++menus;
+      const Rect area = menu->bounds(&host_.stage());
+      const auto page = pixelsOf(host_.stage(), {area.x - 6, area.y - 6, 1, 1});
+      for (const auto& corner : {platform::Point{area.x, area.y},
+                                 {area.right() - 1, area.y},
+                                 {area.x, area.bottom() - 1},
+                                 {area.right() - 1, area.bottom() - 1}}) {
+        EXPECT_EQ(pixelsOf(host_.stage(), {corner.x, corner.y, 1, 1}), page)
+            << path << ": something is drawn at the corner (" << corner.x << ", " << corner.y
+            << ") of the menu";
+      }
+    }
+  }
+  EXPECT_EQ(menus, 16);
 }
 
 }  // namespace

@@ -25,32 +25,44 @@ ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 duration() { ffprobe -v error -show_entries format=duration -of csv=p=0 "$1"; }
 
-# "<loudness> <true peak>" of a wave. Loudness is the integrated loudness, or for a sound
-# shorter than the 0.4 s that integration needs, the loudest 0.4 s window around it.
+# "<loudness> <true peak>" of the sound $1, whose samples last $2 seconds. Loudness is the
+# integrated loudness, or for a sound shorter than the 0.4 s that integration needs, the
+# loudest 0.4 s window around it.
 measure() {
   local short=0 pad=
-  if awk "BEGIN { exit !($(duration "$1") < 0.4) }"; then short=1 pad=apad=pad_dur=0.4,; fi
+  if awk "BEGIN { exit !($2 < 0.4) }"; then short=1 pad=apad=pad_dur=0.4,; fi
   ffmpeg -hide_banner -nostdin -nostats -i "$1" -af "${pad}ebur128=peak=true" -f null - 2>&1 |
     awk -v short=$short '
       / M:/ { for (i = 1; i < NF; i++) if ($i == "M:" && (m == "" || $(i+1) > m)) m = $(i+1) }
       /^ +I:/ { l = $2 } /Peak:/ { p = $2 } END { print short ? m : l, p }'
 }
 
-# Sets the wave $1 to the loudness $2 into $3, holding true peaks under the limit with a
-# limiter; a second pass takes up what the limiter took off.
+# Encodes the wave $1 into the mp3 $2.
+encode() {
+  local channels
+  channels=$(ffprobe -v error -show_entries stream=channels -of csv=p=0 "$1")
+  lame --quiet -q 2 -b $((channels == 1 ? 96 : 128)) "$1" "$2"
+}
+
+# Encodes the wave $1 at the loudness $2 into the mp3 $3, holding true peaks under the limit
+# with a limiter. The mp3 is measured, as it will be heard, and the gain corrected until it
+# comes within 0.25 LU of the target (the limiter takes off some of what the gain adds).
 level() {
-  local in=$1 target=$2 out=$3 pass loud peak gain filter
-  for pass in 1 2; do
-    read -r loud peak < <(measure "$in")
-    gain=$(calc "$target - ($loud)")
+  local in=$1 target=$2 out=$3 length pass loud peak source_peak gain filter
+  length=$(duration "$in")
+  read -r loud source_peak < <(measure "$in" "$length")
+  gain=$(calc "$target - ($loud)")
+  for pass in 1 2 3 4 5 6; do
     filter="volume=${gain}dB"
-    if awk "BEGIN { exit !($peak + $gain > $peak_limit - 0.5) }"; then
+    if awk "BEGIN { exit !($source_peak + $gain > $peak_limit - 0.5) }"; then
       filter+=",alimiter=limit=$(calc "10 ^ (($peak_limit - 0.7) / 20)"):attack=1:release=30:level=0"
     fi
-    ff -i "$in" -af "$filter" -c:a pcm_s16le "$work/level$pass.wav"
-    in=$work/level$pass.wav
+    ff -i "$in" -af "$filter" -c:a pcm_s16le "$work/levelled.wav"
+    encode "$work/levelled.wav" "$out"
+    read -r loud peak < <(measure "$out" "$length")
+    awk "BEGIN { exit !(($target - $loud) ^ 2 < 0.0625) }" && break
+    gain=$(calc "$gain + $target - ($loud)")
   done
-  mv "$in" "$out"
 }
 
 # Cuts the silence at both ends of a wave down to 5 ms.
@@ -93,7 +105,7 @@ tune_length() {
 case $kind in
   say)
     speak "$source" "$rate" "$work/sound.wav" "$out.phones"
-    level "$work/sound.wav" "$speech_level" "$work/final.wav"
+    level "$work/sound.wav" "$speech_level" "$out.part"
     ;;
   tune)
     # What rings on after its last bar fades out within 0.2 s.
@@ -110,7 +122,7 @@ case $kind in
     else
       mv "$work/tune-trimmed.wav" "$work/sound.wav"
     fi
-    level "$work/sound.wav" "$speech_level" "$work/final.wav"
+    level "$work/sound.wav" "$speech_level" "$out.part"
     ;;
   loop)
     # Three passes, of which the middle one is kept: it begins with the notes still ringing
@@ -122,8 +134,9 @@ case $kind in
     ff -i "$work/played.wav" -filter_complex \
       "[0]asplit[a][b];[a]atrim=start_sample=$pass:end_sample=$((2 * pass)),asetpts=N/SR/TB[body];[b]atrim=start_sample=$((pass - fade)):end_sample=$pass,asetpts=N/SR/TB[lead];[body][lead]acrossfade=ns=$fade:c1=tri:c2=tri" \
       -c:a pcm_s16le "$work/sound.wav"
-    read -r loud peak < <(measure "$work/sound.wav")
+    read -r loud peak < <(measure "$work/sound.wav" "$length")
     ff -i "$work/sound.wav" -af "volume=$(calc "$music_level - ($loud)")dB" "$work/final.wav"
+    encode "$work/final.wav" "$out.part"
     ;;
   *)
     echo "make-sound.sh: unknown kind \"$kind\" for $out" >&2
@@ -131,6 +144,4 @@ case $kind in
     ;;
 esac
 
-channels=$(ffprobe -v error -show_entries stream=channels -of csv=p=0 "$work/final.wav")
-lame --quiet -q 2 -b $((channels == 1 ? 96 : 128)) "$work/final.wav" "$out.part"
 mv "$out.part" "$out"

@@ -83,15 +83,21 @@ void NavigationManager::stopListening() {
 }
 
 void NavigationManager::loadResult(platform::Event& event) {
-  stopListening();
-  loadedSWF = static_cast<LoadEvent&>(event).swf();
-  fallbacks.clear();
+  auto movie = static_cast<LoadEvent&>(event).swf();
+  // Listening on while the movie sets itself up: should it fail there, the load manager
+  // answers "failed" from within and the fallbacks are tried.
   if (auto* shown = container())
-    shown->setSWF(loadedSWF);
+    shown->setSWF(movie);
+  stopListening();
+  loadedSWF = std::move(movie);
+  fallbacks.clear();
 }
 
 void NavigationManager::loadFailed(platform::Event&) {
   stopListening();
+  // What a movie that failed while setting itself up left in the container goes.
+  if (auto* shown = container())
+    shown->removeSWF();
   if (fallbacks.empty())
     return;
   const auto next = fallbacks.front();

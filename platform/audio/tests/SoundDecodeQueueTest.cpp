@@ -16,8 +16,9 @@ namespace platform {
 namespace {
 
 // A decoder held back until the test lets it go, which makes a sound of as many milliseconds
-// as its name says and notes the thread it ran on. Run on the main thread it answers at once
-// with a failure, so that a queue decoding in the caller's turn fails instead of hanging.
+// as its name says. Run on the main thread it answers at once with a failure, so that a queue
+// decoding in the caller's turn fails instead of hanging; each test lets it go before its queue
+// is destroyed, and checks nothing with ASSERT while it is held, so a failure never hangs.
 class HeldDecoder {
  public:
   SoundDecodeQueue::Decode decode() {
@@ -64,8 +65,7 @@ TEST_F(SoundDecodeQueueTest, UnderTheRealClockATurnGoesOnWhileASoundIsDecoded) {
   }
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(queue.pendingCount(), 1);
-  ASSERT_TRUE(queue.nextWakeMs());
-  EXPECT_GT(*queue.nextWakeMs(), clock.nowMs()) << "the loop looks again later";
+  EXPECT_GT(queue.nextWakeMs().value_or(0), clock.nowMs()) << "the loop looks again later";
 
   held.release();
   queue.finish();

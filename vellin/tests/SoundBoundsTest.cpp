@@ -67,8 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FifteenMinutesAndASecond",
                     {8000, 1},
                     (15 * 60 + 1) * 1000,
-                    "lasts 901 seconds; a sound may last at most 15 minutes"}),
+                    "lasts 901 seconds, more than the 15 minutes a sound may last"}),
     caseName);
+
+// Sounds at the edges of the bounds play whole, at their length, whatever their layout.
+class AcceptedSound : public SoundRefusal,
+                      public ::testing::WithParamInterface<platform::AudioFormat> {};
+
+TEST_P(AcceptedSound, PlaysAtItsLength) {
+  write(std::string(kActivityFolder) + "edge.mp3", testing::wavOf(GetParam(), 300));
+  AudioManager::loadSound("edge.mp3", false, true);
+  host().settle();
+  EXPECT_EQ(mixer().playingCount(), 1);
+  EXPECT_NEAR(AudioManager::getDurationOfSound("edge.mp3"), 300, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundBounds, AcceptedSound,
+    ::testing::Values(platform::AudioFormat{8000, 1}, platform::AudioFormat{192000, 1},
+                      platform::AudioFormat{22050, 3}, platform::AudioFormat{22050, 5},
+                      platform::AudioFormat{22050, 6}, platform::AudioFormat{22050, 7},
+                      platform::AudioFormat{48000, 8}));
 
 // A file too large is refused before a byte of it is read: these are sparse, up to four GiB
 // long.
