@@ -1,9 +1,10 @@
 // tiravo_build_content CONTENT_FOLDER INSTALL_FOLDER SOUND_LIST: writes every content movie of
 // CONTENT_FOLDER/externalSWF to INSTALL_FOLDER/externalSWF/<its folder>/root.movie (see
-// ContentSource), checks each as `tiravo --check` does and validates its requests. It writes
-// SOUND_LIST, one line per movie sound ("<movie folder>\t<file name>"), only when that list
-// changes, so that the sounds are made again only then. Any fault is printed, the movie that
-// has it is removed and the exit status is non-zero, so the build stops there.
+// ContentSource), with the PNG files of its source folder beside it, checks each as
+// `tiravo --check` does and validates its requests. It writes SOUND_LIST, one line per movie
+// sound ("<movie folder>\t<file name>"), only when that list changes, so that the sounds are
+// made again only then. Any fault is printed, the movie that has it is removed and the exit
+// status is non-zero, so the build stops there.
 
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
       if (auto fault = tools::MoviePacker::write(source.movie(folder), output); !fault.empty()) {
         std::cerr << fault << "\n";
         return 1;
+      }
+      // The movie's bitmaps lie beside it.
+      for (const auto& entry : fs::directory_iterator(fs::path(argv[1]) / "externalSWF" / folder)) {
+        if (entry.path().extension() == ".png")
+          fs::copy_file(entry.path(), output.parent_path() / entry.path().filename(),
+                        fs::copy_options::update_existing);
       }
       auto report = tools::RequestValidator::validateFile(output.string());
       if (platform::checkMovies({output.string()}, std::cerr) != 0 || !report.faults.empty()) {

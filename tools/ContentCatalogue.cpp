@@ -66,7 +66,8 @@ constexpr std::array kEntries{
     CatalogueEntry{"KARAOKE_CONTROLLER", Library::KARAOKE_CONTROLLER, kController},
     CatalogueEntry{"SONG", Library::SONG, kController},
     CatalogueEntry{"ANIMATING_SONG_MC", Library::ANIMATING_SONG_MC, kController},
-    CatalogueEntry{"MUSICBOX", Library::MUSICBOX},
+    // Wires its animation as a controller does, over the library drawing it is made with.
+    CatalogueEntry{"MUSICBOX", Library::MUSICBOX, kController},
     CatalogueEntry{"PICTURE_DICTIONARY", Library::PICTURE_DICTIONARY, kController},
     CatalogueEntry{"DICTIONARY_ITEM", Library::DICTIONARY_ITEM, kController},
     CatalogueEntry{"AUDIO_PELMANISM", Library::AUDIO_PELMANISM, kController},

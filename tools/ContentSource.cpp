@@ -281,9 +281,15 @@ class MovieBuild {
     definitions_ = movie.value("symbols", json::object());
     json props = {{"class", kPropsClass}, {"frames", json::array({json::object()})}};
     if (movie.contains("props")) {
+      // Switches set to true, or keys with their values.
       json calls = json::array();
-      for (const auto& key : movie["props"])
-        calls.push_back({{"call", "setProp"}, {"key", key}, {"value", true}});
+      if (movie["props"].is_object()) {
+        for (const auto& [key, value] : movie["props"].items())
+          calls.push_back({{"call", "setProp"}, {"key", key}, {"value", value}});
+      } else {
+        for (const auto& key : movie["props"])
+          calls.push_back({{"call", "setProp"}, {"key", key}, {"value", true}});
+      }
       props["frames"][0]["script"] = calls;
     }
     symbols_["Props"] = props;
@@ -368,6 +374,8 @@ class MovieBuild {
       placement["shape"] = filled(item, circlePath(item["circle"].get<double>()));
     } else if (item.contains("shape")) {
       placement["shape"] = item["shape"];
+    } else if (item.contains("bitmap")) {
+      placement["bitmap"] = {{"file", item["bitmap"]}, {"smooth", true}};
     } else if (item.contains("writing")) {
       placement["symbol"] = writing(item["writing"].get<std::string>());
     } else {

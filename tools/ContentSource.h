@@ -21,7 +21,8 @@ namespace tools {
 // "settings"?} is drawn along "path" and traced along "track", where the two differ (corners
 // rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
-// A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
+// A source is {"props": [switches set to true] or {key: value}, "symbols": {NAME: {"class"?,
+// "items"} or
 // {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
 // "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
@@ -33,6 +34,7 @@ namespace tools {
 //   {"emoji": "🐜", "size"}                  a picture in the colour emoji font
 //   {"rect": [w, h], "fill", "line"?, "radius"?}, {"circle": r, "fill", "line"?}
 //   {"shape": [drawing elements]}
+//   {"bitmap": "guide.png"}                 a PNG of the movie's source folder, copied beside it
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
 // Symbols made from different items with one name are told apart by a suffix ("_2"). A "use"

@@ -43,6 +43,7 @@ class MovieValidation {
     for (const auto& symbol : movie_.symbols) {
       if (const auto* setup = setupOf(symbol))
         request(symbol, *setup);
+      pageAudio(symbol);
     }
     return std::move(report_);
   }
@@ -128,7 +129,7 @@ class MovieValidation {
   void collectSounds(const json& value) {
     if (value.is_object()) {
       for (const auto& [key, item] : value.items()) {
-        if ((key == "sound" || key == "soundOnComplete") && item.is_string() &&
+        if ((key == "sound" || key == "soundOnComplete" || key == "audio") && item.is_string() &&
             !item.get<std::string>().empty())
           report_.sounds.insert(item.get<std::string>());
         else if ((key == "correctSounds" || key == "sounds") && item.is_array())
@@ -142,6 +143,25 @@ class MovieValidation {
     } else if (value.is_array()) {
       for (const auto& item : value)
         collectSounds(item);
+    }
+  }
+
+  // The movie's per-page audio-player sources, set on its props, are its own sounds too.
+  void pageAudio(const SymbolData& symbol) {
+    for (const auto& frame : symbol.frames) {
+      for (const auto& call : frame.calls) {
+        const auto* set = std::get_if<platform::SetPropCall>(&call);
+        if (!set || set->key != "audio")
+          continue;
+        if (!set->value.is_array()) {
+          fault(symbol, "audio is no list");
+          continue;
+        }
+        for (const auto& track : set->value) {
+          if (track.is_string() && !track.get<std::string>().empty())
+            report_.sounds.insert(track.get<std::string>());
+        }
+      }
     }
   }
 

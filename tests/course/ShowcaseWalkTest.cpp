@@ -10,9 +10,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CourseWalk.h"
+#include "course/containers/activities/karaoke/KaraokeController.h"
+#include "course/containers/activities/karaokesong/KaraokeDot.h"
+#include "course/containers/activities/karaokesong/KaraokeGuidesGroup.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingImage.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLabel.h"
+#include "course/containers/activities/listenpointrepeat/AnimatingLetter.h"
+#include "course/containers/activities/song/MusicBox.h"
+#include "course/containers/activities/story/ImageWithSound.h"
+#include "course/containers/activities/story/StoryBubble.h"
+#include "course/containers/activities/story/StoryPart.h"
 #include "course/containers/games/InfoButton.h"
 #include "course/containers/games/WellDone.h"
 #include "course/containers/games/audiopelmanism/AudioCard.h"
@@ -22,6 +33,8 @@
 #include "course/containers/games/froglakegame/Frog.h"
 #include "course/containers/games/froglakegame/misc/FrogState.h"
 #include "course/containers/games/letterbubblesgame/LetterBubble.h"
+#include "course/containers/games/mazegame/MazeLabel.h"
+#include "course/containers/games/mazegame/misc/MazePicture.h"
 #include "course/containers/games/misc/Letter.h"
 #include "course/containers/games/picturecubesgame/CubeBase.h"
 #include "course/containers/games/picturecubesgame/CubesLetterIndicator.h"
@@ -30,6 +43,15 @@
 #include "course/containers/games/puzzlematch/PuzzlePiecesBase.h"
 #include "course/containers/games/puzzlematch/PuzzlePiecesStack.h"
 #include "course/containers/games/toysboxgame/Toy.h"
+#include "course/containers/games/wheelgame/Iguana.h"
+#include "course/containers/games/wheelgame/WheelLabel.h"
+#include "course/containers/games/wheelgame/misc/WheelPicture.h"
+#include "course/containers/picturedictionary/DictionaryItem.h"
+#include "course/display/audioplayer/AudioPlayerPlayButton.h"
+#include "course/display/audioplayer/TiravoAudioPlayer.h"
+#include "course/display/buttonbar/TiravoButtonBar.h"
+#include "course/display/buttonbar/buttons/TiravoButtonBarButton.h"
+#include "course/display/components/buttons/ReturnButton.h"
 #include "vellin/swf/RunMovieByItself.h"
 #include "vellin/utils/RefreshManager.h"
 
@@ -50,14 +72,20 @@ class ShowcaseWalk : public ::testing::Test {
     EXPECT_EQ(log, "") << "the error log";
   }
 
-  // Runs the showcase movie of that folder by itself and lets its page come in.
-  void run(const std::string& folder) {
+  // Runs the showcase movie of that folder by itself and lets its page come in for `ms`.
+  void run(const std::string& folder, double ms = 3000) {
     const fs::path root = TIRAVO_SHOWCASE_TREE;
     std::string failure;
     vellin::runMovieByItself(host_.stage(), root, root / "externalSWF" / folder / "root.movie",
                              [&failure](const std::string& error) { failure = error; });
-    host_.advanceBy(3000);
+    host_.advanceBy(ms);
     ASSERT_EQ(failure, "");
+    // A picture of the page, once, for a person to look at.
+    const auto picture = fs::path(TIRAVO_WALK_SNAPSHOTS) / ("Showcase " + folder + ".png");
+    if (!fs::exists(picture)) {
+      fs::create_directories(picture.parent_path());
+      EXPECT_TRUE(host_.writeSnapshot(picture));
+    }
   }
 
   template <class T>
@@ -74,6 +102,18 @@ class ShowcaseWalk : public ::testing::Test {
     host_.pointerDown(*at);
     host_.pointerUp(*at);
     host_.advanceBy(ms);
+  }
+
+  // A tap on a moving part once nothing is drawn over the point tapped, frame by frame for at
+  // most 10 s; then `ms` for what it sets off.
+  void tapWhenClear(const platform::DisplayObject& part, double ms = 0) {
+    for (int frame = 0; frame < 240; ++frame) {
+      auto at = pointOn(part, host_.stage());
+      if (at && host_.stage().pointer().isTopmostWithin(part, *at))
+        return tap(part, ms);
+      host_.advanceBy(1000.0 / 24);
+    }
+    ADD_FAILURE() << "the part stays covered";
   }
 
   // The instruction card tapped away: it flips out in 0.6 s and the game starts; `ms` for
@@ -117,6 +157,34 @@ class ShowcaseWalk : public ::testing::Test {
         return true;
     }
     return false;
+  }
+
+  // Steps the clock until one of the movie's sounds plays, at most `ms`; which one, or "".
+  std::string soundAmong(const std::vector<std::string>& names, double ms = 6000) {
+    for (double waited = 0; waited < ms; waited += 20) {
+      std::map<std::string, double> before;
+      for (const auto& name : names) {
+        if (auto sound = vellin::AudioManager::getSound(name))
+          before[name] = sound->position();
+      }
+      host_.advanceBy(20);
+      for (const auto& [name, position] : before) {
+        if (vellin::AudioManager::getSound(name)->position() > position)
+          return name;
+      }
+    }
+    return "";
+  }
+
+  // The page's audio played as a learner plays it: the bar's audio button opens the player,
+  // whose play button starts it.
+  void playPageAudio() {
+    auto buttons = allOf<TiravoButtonBarButton>(*only<TiravoButtonBar>());
+    ASSERT_GE(buttons.size(), 8u);
+    tap(*buttons[7], 800);  // the audio button, the bar's eighth
+    auto player = only<TiravoAudioPlayer>();
+    ASSERT_TRUE(player && player->isActivated());
+    tap(*player->playButton());
   }
 
   platform::HeadlessHost host_{TIRAVO_SHOWCASE_TREE};
@@ -591,6 +659,199 @@ INSTANTIATE_TEST_SUITE_P(Showcase, ToyBoxWalk,
                          ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound,
                                            StepRefresh::kSecondSound),
                          stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// Maze and wheel: each round says a word and the learner taps its picture. No step waits on a
+// sound; a refresh while the word is said says it again.
+
+class MazeWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {};
+
+TEST_P(MazeWalk, ThePlayerWalksToEachPictureHeardAndTheGameEnds) {
+  run("{Maze}");
+  startGame(700);
+  const std::vector<std::string> words{"fox.mp3", "car.mp3", "goat.mp3"};
+  int rounds = 0;
+  std::vector<std::shared_ptr<MazeLabel>> matched;
+  auto unheard = words;  // each round has a word of its own
+  for (std::size_t step = 0; step < words.size() && !wellDoneShown(); ++step) {
+    const auto word = soundAmong(unheard, 15000);
+    std::erase(unheard, word);
+    ASSERT_NE(word, "") << "a round's word";
+    if (GetParam() == StepRefresh::kFirstSound) {
+      refresh();
+      EXPECT_EQ(soundAmong({word}), word) << "the word again";
+    }
+    auto labels = allOf<MazeLabel>(host_.stage());
+    auto pictureOf = [&](const auto& label) { return label->picture()->audio(); };
+    if (step == 0) {
+      auto wrong = *std::find_if(labels.begin(), labels.end(),
+                                 [&](const auto& label) { return pictureOf(label) != word; });
+      tap(*wrong, 1000);
+      EXPECT_FALSE(wrong->isMatched()) << "the player stays";
+    }
+    auto right = *std::find_if(labels.begin(), labels.end(),
+                               [&](const auto& label) { return pictureOf(label) == word; });
+    tap(*right);  // the player walks there and the label celebrates; then the next word
+    matched.push_back(right);
+    ++rounds;
+  }
+  EXPECT_EQ(rounds, 3);
+  host_.advanceBy(9000);
+  for (const auto& label : matched)
+    EXPECT_TRUE(label->isMatched());
+  restart();
+  EXPECT_NE(soundAmong(words), "") << "a round again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, MazeWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound),
+                         stepCaseName);
+
+class WheelWalk : public ShowcaseWalk, public ::testing::WithParamInterface<StepRefresh> {};
+
+TEST_P(WheelWalk, EachPictureHeardIsFoundOnTheTurningWheelAndTheGameEnds) {
+  run("{Wheel}");
+  startGame(700);
+  std::vector<std::string> words;
+  for (const auto& label : allOf<WheelLabel>(host_.stage()))
+    words.push_back(label->picture()->audio());
+  ASSERT_EQ(words.size(), 12u);
+  int rounds = 0;
+  auto unheard = words;  // each round has a word of its own
+  for (std::size_t step = 0; step < words.size() && !wellDoneShown(); ++step) {
+    const auto word = soundAmong(unheard, 8000);
+    std::erase(unheard, word);
+    ASSERT_NE(word, "") << "a round's word";
+    if (GetParam() == StepRefresh::kFirstSound) {
+      refresh();
+      EXPECT_EQ(soundAmong({word}), word) << "the word again";
+    }
+    auto labels = allOf<WheelLabel>(host_.stage());
+    if (step == 0) {
+      auto wrong = *std::find_if(labels.begin(), labels.end(), [&](const auto& label) {
+        return label->picture()->audio() != word;
+      });
+      tapWhenClear(*wrong, 500);
+      EXPECT_FALSE(wrong->isMatched());
+    }
+    auto right = *std::find_if(labels.begin(), labels.end(), [&](const auto& label) {
+      return label->picture()->audio() == word;
+    });
+    tapWhenClear(*right);  // it celebrates, the letter jumps, and 2 s later the next round
+    ++rounds;
+  }
+  EXPECT_EQ(rounds, 12);
+  host_.advanceBy(4000);
+  restart();
+  for (const auto& label : allOf<WheelLabel>(host_.stage()))
+    EXPECT_FALSE(label->isMatched()) << "every picture back on the wheel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, WheelWalk,
+                         ::testing::Values(StepRefresh::kNowhere, StepRefresh::kFirstSound),
+                         stepCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// The story, listen-point-repeat and the picture dictionary.
+
+TEST_F(ShowcaseWalk, AStoryIsReadThroughPanelByPanel) {
+  run("{Story}");
+  auto panels = allOf<StoryPart>(host_.stage());
+  ASSERT_EQ(panels.size(), 2u);
+  for (const auto& [panel, word, spotSound] :
+       {std::tuple{panels[0], "ant.mp3", "apple.mp3"}, {panels[1], "bee.mp3", "bell.mp3"}}) {
+    tap(*panel, 900);  // it zooms to fill the story
+    EXPECT_FALSE(showing(*(panel == panels[0] ? panels[1] : panels[0]))) << "the other hides";
+    EXPECT_TRUE(waitForSound(word)) << "its bubble reads";
+    host_.advanceBy(1500);
+    auto spot = panel->getFirstChildOfType<ImageWithSound>();
+    ASSERT_TRUE(spot);
+    tap(*spot);
+    EXPECT_TRUE(waitForSound(spotSound)) << "the hidden picture speaks once the panel is read";
+    tap(*panel->getFirstChildOfType<ReturnButton>(), 900);
+    EXPECT_TRUE(showing(*panels[0]) && showing(*panels[1])) << "back to every panel";
+  }
+}
+
+TEST_F(ShowcaseWalk, ListenPointRepeatRunsThroughAndThenEveryItemSpeaksWhenTapped) {
+  run("{Listen Point Repeat}", 500);
+  EXPECT_TRUE(waitForSound("aBee.mp3", 3000)) << "the letters' sound";
+  EXPECT_EQ(allOf<AnimatingLetter>(host_.stage()).size(), 3u);
+  EXPECT_TRUE(waitForSound("ant.mp3", 10000)) << "the first word";
+  EXPECT_TRUE(waitForSound("bee.mp3", 10000)) << "the second word";
+  host_.advanceBy(5000);
+  auto images = allOf<AnimatingImage>(host_.stage());
+  ASSERT_EQ(images.size(), 2u);
+  tap(*images[0]);
+  EXPECT_TRUE(waitForSound("ant.mp3", 1000)) << "a tapped picture says its word";
+}
+
+TEST_F(ShowcaseWalk, ATappedDictionaryEntryOpensWithItsWordAndASecondTapClosesIt) {
+  run("{Picture Dictionary}");
+  auto entries = allOf<DictionaryItem>(host_.stage());
+  ASSERT_EQ(entries.size(), 4u);
+  host_.advanceBy(2000);  // the entries fade in one after another
+  tap(*entries[1]);
+  EXPECT_TRUE(entries[1]->isOpen());
+  EXPECT_TRUE(waitForSound("apple.mp3", 1000));
+  tap(*entries[1], 100);
+  EXPECT_FALSE(entries[1]->isOpen());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The karaoke and the song page follow the page's audio.
+
+TEST_F(ShowcaseWalk, AKaraokeLightsItsWordsAndGrowsItsPictureAsThePageAudioPlaysToItsEnd) {
+  run("{Karaoke}");
+  auto picture = allOf<platform::Shape>(*only<KaraokeController>()).back();
+  const double scale = picture->scaleX();
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("aAnt.mp3", 1000)) << "the page audio";
+  // Into the word "ant".
+  for (int step = 0; step < 50 && vellin::AudioManager::getPositionOfSound("aAnt.mp3") < 350;
+       ++step)
+    host_.advanceBy(20);
+  EXPECT_GT(picture->scaleX(), scale) << "the ant's picture grows with its word";
+  host_.advanceBy(3000);
+  EXPECT_FALSE(waitForSound("aAnt.mp3", 200)) << "played to its end";
+}
+
+TEST_F(ShowcaseWalk, TheSongPageRunsItsMusicBoxWithThePageAudioToItsEnd) {
+  run("{Song}");
+  auto box = only<MusicBox>();
+  EXPECT_FALSE(box->isAnimating());
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("bBee.mp3", 1000)) << "the song";
+  EXPECT_TRUE(box->isAnimating()) << "the box plays along";
+  host_.advanceBy(4000);
+  EXPECT_FALSE(waitForSound("bBee.mp3", 200)) << "played to its end";
+  EXPECT_FALSE(box->isAnimating()) << "the box back at rest";
+}
+
+TEST_F(ShowcaseWalk, AKaraokeSongRunsItsDotsAlongItsLinesScreenByScreenToItsEnd) {
+  run("{Karaoke Song}");
+  auto screens = allOf<KaraokeGuidesGroup>(host_.stage());
+  ASSERT_EQ(screens.size(), 2u);
+  auto dots = allOf<KaraokeDot>(host_.stage());
+  ASSERT_EQ(dots.size(), 2u);
+  std::vector<double> starts;
+  for (const auto& dot : dots)
+    starts.push_back(dot->x());
+  playPageAudio();
+  EXPECT_TRUE(waitForSound("mMoon.mp3", 1000)) << "the song";
+  std::vector<bool> moved(dots.size(), false);
+  std::vector<bool> shown(screens.size(), false);
+  for (int step = 0; step < 100; ++step) {
+    host_.advanceBy(20);
+    for (std::size_t i = 0; i < dots.size(); ++i)
+      moved[i] = moved[i] || dots[i]->x() != starts[i];
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      shown[i] = shown[i] || showing(*screens[i]);
+  }
+  EXPECT_EQ(moved, std::vector<bool>(dots.size(), true)) << "each line's dot runs along it";
+  EXPECT_EQ(shown, std::vector<bool>(screens.size(), true)) << "each screen in its turn";
+  EXPECT_FALSE(waitForSound("mMoon.mp3", 200)) << "played to its end";
+}
 
 }  // namespace
 }  // namespace tiravo::walk

@@ -119,6 +119,12 @@ void WheelGame::disableInteraction() {
   wheel->deactivate();
 }
 
+void WheelGame::refresh() {
+  // No step waits on a sound: a round waiting for its picture hears its word again.
+  if (!infoButton && wellDone->parent() != this && soundButton && soundButton->isActivated())
+    playSound();
+}
+
 void WheelGame::reset() {
   Game::reset();
   platform::Runtime::current().tweens().killAll();
