@@ -1,5 +1,7 @@
 #include "platform/video/VideoDecodeThread.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/video/SoundTrackDecoder.h"
@@ -38,7 +40,7 @@ void VideoDecodeThread::run() {
     decoded_.notify_all();
     return;
   }
-  auto& decoder = *opened;
+  std::unique_ptr<VideoDecoder> decoder = std::move(*opened);
   Media media{decoder->duration(), decoder->frameDuration(), decoder->width(), decoder->height(),
               SoundTrackDecoder::decode(bytes_, soundFormat_)};
   unsigned generation;
@@ -49,32 +51,60 @@ void VideoDecodeThread::run() {
     generation = generation_;
     decoded_.notify_all();
   }
+  // The time of the last picture decoded, where a decoder let go of while holding still
+  // takes up again.
+  std::optional<double> decodedUntil;
   for (;;) {
     std::optional<double> seekTo;
     {
       std::unique_lock lock(mutex_);
-      wanted_.wait(lock, [this] {
+      const auto wanted = [this] {
         const std::size_t ahead =
             lookahead_ == Lookahead::Playing ? kFramesAhead : kFramesAheadHolding;
         return stopping_ || seekTo_ || (!ended_ && frames_.size() < ahead);
-      });
+      };
+      // A stream holding still with its picture ahead decoded may hold still for long (a
+      // finished video stays paused at its start): the codec's pictures and state go, and
+      // their memory back to the system, until decoding goes on.
+      if (!wanted() && decoder && lookahead_ == Lookahead::Holding) {
+        lock.unlock();
+        decoder.reset();
+        malloc_trim(0);
+        lock.lock();
+      }
+      wanted_.wait(lock, wanted);
       if (stopping_)
         return;
       seekTo = std::exchange(seekTo_, std::nullopt);
       generation = generation_;
     }
-    if (seekTo)
+    if (!decoder)
+      decoder = reopen(seekTo ? std::nullopt : decodedUntil);
+    if (seekTo && decoder)
       decoder->seek(*seekTo);
-    auto frame = decoder->nextFrame();
+    auto frame = decoder ? decoder->nextFrame() : std::nullopt;
     std::lock_guard lock(mutex_);
     if (generation != generation_)
       continue;
-    if (frame)
+    if (frame) {
+      decodedUntil = frame->time;
       frames_.push_back(std::move(*frame));
-    else
+    } else {
       ended_ = true;
+    }
     decoded_.notify_all();
   }
+}
+
+std::unique_ptr<VideoDecoder> VideoDecodeThread::reopen(std::optional<double> after) {
+  // The bytes opened once before, so they open again.
+  auto opened = VideoDecoder::open(bytes_);
+  if (!opened)
+    return nullptr;
+  auto decoder = std::move(*opened);
+  if (after)
+    decoder->seekAfter(*after);
+  return decoder;
 }
 
 VideoDecodeThread::Opening VideoDecodeThread::opening(DecoderPacing pacing) {

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/SoundData.h"
 #include "platform/time/DecoderPacing.h"
+#include "platform/video/Forward.h"
 #include "platform/video/MediaInput.h"
 #include "platform/video/VideoFrame.h"
 
@@ -77,6 +78,9 @@ class VideoDecodeThread {
 
  private:
   void run();
+  // A decoder of the same bytes, going on after the picture at `after` when given; null if
+  // they no longer open.
+  std::unique_ptr<VideoDecoder> reopen(std::optional<double> after);
 
   const MediaInput::Bytes bytes_;
   const AudioFormat soundFormat_;

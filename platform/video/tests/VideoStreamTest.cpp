@@ -103,6 +103,34 @@ TEST_F(VideoStreamTest, PauseHoldsTimePictureAndSoundAndResumeGoesOnFromThere) {
                                                 VideoStatus::Resumed}));
 }
 
+// A stream held still lets go of its decoder and takes it up again when it goes on: every
+// picture after the pause shows in turn, none again and none missed, and a seek from there
+// lands where asked.
+TEST_F(VideoStreamTest, AfterALongPauseEveryPictureShowsInTurn) {
+  playClip();
+  sound.host.advanceBy(300);
+  stream->pause();
+  sound.host.advanceBy(5000);
+  stream->resume();
+  std::vector<double> shown;
+  for (int step = 1; step <= 8; ++step) {
+    sound.host.advanceBy(1000 * kFrameSeconds);
+    shown.push_back(stream->frameTime());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_NEAR(shown[i], pictureAt(0.3 + static_cast<double>(i + 1) * kFrameSeconds), 1e-6)
+        << "picture " << i;
+
+  stream->pause();
+  sound.host.advanceBy(5000);
+  stream->seek(0.1);
+  sound.host.settle();
+  EXPECT_NEAR(stream->frameTime(), pictureAt(0.1), 1e-6);
+  stream->resume();
+  sound.host.advanceBy(500);
+  EXPECT_NEAR(stream->frameTime(), pictureAt(0.6), 1e-6);
+}
+
 struct SeekCase {
   double target;
   double landsAt;
