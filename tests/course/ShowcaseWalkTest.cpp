@@ -711,6 +711,10 @@ class WheelWalk : public ShowcaseWalk, public ::testing::WithParamInterface<Step
 
 TEST_P(WheelWalk, EachPictureHeardIsFoundOnTheTurningWheelAndTheGameEnds) {
   run("{Wheel}");
+  // The iguana's body stands turned in depth, for good.
+  auto body = only<Iguana>()->getFirstChildOfType<platform::Clip>();
+  const double turn = body->rotationY();
+  EXPECT_NE(turn, 0);
   startGame(700);
   std::vector<std::string> words;
   for (const auto& label : allOf<WheelLabel>(host_.stage()))
@@ -745,6 +749,7 @@ TEST_P(WheelWalk, EachPictureHeardIsFoundOnTheTurningWheelAndTheGameEnds) {
   restart();
   for (const auto& label : allOf<WheelLabel>(host_.stage()))
     EXPECT_FALSE(label->isMatched()) << "every picture back on the wheel";
+  EXPECT_EQ(body->rotationY(), turn) << "through every throw and the restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Showcase, WheelWalk,

@@ -139,11 +139,11 @@ void BalloonsGame::audioRequest(platform::Event&) {
 }
 
 void BalloonsGame::enableInteraction() {
-  LettersGameSteps::switchInput(soundButton.get(), balloons, true);
+  LettersGameSteps::switchInput(soundButton.get(), balloons, LettersGameSteps::Input::kOn);
 }
 
 void BalloonsGame::disableInteraction() {
-  LettersGameSteps::switchInput(soundButton.get(), balloons, false);
+  LettersGameSteps::switchInput(soundButton.get(), balloons, LettersGameSteps::Input::kOff);
 }
 
 std::size_t BalloonsGame::shownBalloons() const {

@@ -138,11 +138,11 @@ void LetterBubblesGame::audioRequest(platform::Event&) {
 }
 
 void LetterBubblesGame::enableInteraction() {
-  LettersGameSteps::switchInput(audioButton.get(), letters, true);
+  LettersGameSteps::switchInput(audioButton.get(), letters, LettersGameSteps::Input::kOn);
 }
 
 void LetterBubblesGame::disableInteraction() {
-  LettersGameSteps::switchInput(audioButton.get(), letters, false);
+  LettersGameSteps::switchInput(audioButton.get(), letters, LettersGameSteps::Input::kOff);
 }
 
 std::size_t LetterBubblesGame::shownLetters() const {
