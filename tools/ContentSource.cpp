@@ -496,35 +496,41 @@ class MovieBuild {
 
 }  // namespace
 
-ContentSource::ContentSource(fs::path contentFolder) : content_(std::move(contentFolder)) {
-  std::string error;
-  letters_ = MoviePacker::readJson(content_ / "letters" / "letters.json", error);
-  if (!error.empty())
-    throw std::runtime_error(error);
+ContentSource::ContentSource(fs::path contentFolder, json letters)
+    : content_(std::move(contentFolder)), letters_(std::move(letters)) {}
+
+platform::Result<ContentSource> ContentSource::open(fs::path contentFolder) {
+  auto letters = MoviePacker::readJson(contentFolder / "letters" / "letters.json");
+  if (!letters)
+    return platform::Failure{letters.error()};
+  return ContentSource(std::move(contentFolder), std::move(*letters));
 }
 
-json ContentSource::movie(const fs::path& movieFolder) const {
+platform::Result<json> ContentSource::movie(const fs::path& movieFolder) const {
   const auto file = content_ / "externalSWF" / movieFolder / "movie.json";
-  std::string error;
-  json source = MoviePacker::readJson(file, error);
-  if (!error.empty())
-    throw std::runtime_error(error);
-  if (source.contains("template")) {
-    const auto templateFile =
-        content_ / "templates" / (source["template"].get<std::string>() + ".json");
-    json shared = MoviePacker::readJson(templateFile, error);
-    if (!error.empty())
-      throw std::runtime_error(error);
-    try {
-      source = fillIn(shared, source.value("with", json::object()));
-    } catch (const std::runtime_error& fault) {
-      throw std::runtime_error(file.string() + ": " + fault.what());
+  auto source = MoviePacker::readJson(file);
+  if (!source)
+    return source;
+  // Filling in and building throw on a fault of the source. Every fault names the movie's
+  // file; the build's own say it already.
+  try {
+    if (source->contains("template")) {
+      const auto templateFile =
+          content_ / "templates" / ((*source)["template"].get<std::string>() + ".json");
+      auto shared = MoviePacker::readJson(templateFile);
+      if (!shared)
+        return shared;
+      *source = fillIn(*shared, source->value("with", json::object()));
     }
+  } catch (const std::exception& fault) {
+    return platform::Failure{file.string() + ": " + fault.what()};
   }
   try {
-    return MovieBuild(letters_, file.string()).build(source);
+    return MovieBuild(letters_, file.string()).build(*source);
   } catch (const json::exception& fault) {
-    throw std::runtime_error(file.string() + ": " + fault.what());
+    return platform::Failure{file.string() + ": " + fault.what()};
+  } catch (const std::runtime_error& fault) {
+    return platform::Failure{fault.what()};
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Result.h"
+
 namespace tools {
 
 // Turns the compact source of a content movie into a movie document (docs/movie-format.md).
@@ -35,16 +37,19 @@ namespace tools {
 // Symbols made from different items with one name are told apart by a suffix ("_2").
 class ContentSource {
  public:
-  explicit ContentSource(std::filesystem::path contentFolder);
+  // The sources in `contentFolder`, with its letters read; fails naming the letters' file.
+  static platform::Result<ContentSource> open(std::filesystem::path contentFolder);
 
-  // The movie document of the movie in `movieFolder` (relative to externalSWF). Throws
-  // std::runtime_error naming the source file and the fault.
-  nlohmann::json movie(const std::filesystem::path& movieFolder) const;
+  // The movie document of the movie in `movieFolder` (relative to externalSWF), or the fault,
+  // naming the source file.
+  platform::Result<nlohmann::json> movie(const std::filesystem::path& movieFolder) const;
 
   // The movie folders below externalSWF that hold a source, sorted; "" is the home movie.
   std::vector<std::filesystem::path> movieFolders() const;
 
  private:
+  ContentSource(std::filesystem::path contentFolder, nlohmann::json letters);
+
   std::filesystem::path content_;
   nlohmann::json letters_;
 };

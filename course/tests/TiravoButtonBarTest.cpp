@@ -124,10 +124,6 @@ class TiravoButtonBarTest : public platform::CourseFolderTest {
     classes.registerClass<BarTestMovie>(BarTestMovie::staticClassInfo().fullName());
     std::filesystem::copy_file(TIRAVO_LIBRARY_MOVIE, root_ / "library.movie");
   }
-  void TearDown() override {
-    AudioManager::clear();
-    CourseFolderTest::TearDown();
-  }
 
   void loadLibrary(std::shared_ptr<vellin::IProps> sheet = std::make_shared<TiravoProps1a>()) {
     AppPropsManager::setPropsObject(std::move(sheet));
@@ -182,7 +178,7 @@ class TiravoButtonBarTest : public platform::CourseFolderTest {
     return grown;
   }
   static std::shared_ptr<TiravoAudioPlayer> player() {
-    return std::dynamic_pointer_cast<TiravoAudioPlayer>(AudioManager::audioPlayer.lock());
+    return std::dynamic_pointer_cast<TiravoAudioPlayer>(AudioManager::audioPlayer());
   }
 
   std::optional<platform::HeadlessHost> host_;
@@ -257,7 +253,7 @@ TEST_F(TiravoButtonBarTest, PageAudioBringsTheClosedPlayerInWhichItsButtonOpensA
   const auto slot = bar->getFirstChildOfType<TiravoAudioPlayer>();
   ASSERT_TRUE(slot);
   EXPECT_EQ(bar->childIndex(*slot), bar->numChildren() - 1) << "on top";
-  const auto held = AudioManager::audioPlayer.lock();
+  const auto held = AudioManager::audioPlayer();
   EXPECT_FALSE(held.owner_before(slot) || slot.owner_before(held))
       << "the sound manager follows the bar's own player, not a pointer made inside it";
   EXPECT_FALSE(player()->isActivated());

@@ -77,11 +77,7 @@ class SoundFixture : public ::testing::Test {
     AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, "app:");
     showMovie(kActivity);
   }
-  // The managers are static: the sounds of the test go before the host they play on.
-  ~SoundFixture() override {
-    AudioManager::clear();
-    std::filesystem::remove_all(root_);
-  }
+  ~SoundFixture() override { std::filesystem::remove_all(root_); }
 
   static void showMovie(const std::string& path) {
     AppPropsManager::setProp(CommonProps::CURRENT_SWF_PATH, path);
