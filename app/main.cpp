@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "course/Tiravo.h"
@@ -18,7 +19,9 @@
 #include "platform/movie/MovieCheck.h"
 #include "platform/sdl/SdlHost.h"
 #include "vellin/consts/CommonProps.h"
+#include "vellin/containers/MasterContainer.h"
 #include "vellin/library/EngineClasses.h"
+#include "vellin/swf/ExternalSWF.h"
 #include "vellin/swf/RunMovieByItself.h"
 
 namespace {
@@ -58,11 +61,13 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
       line.filesToCheck.assign(argv + i + 1, argv + argc);
       break;
     } else if (option == "--movie") {
-      if (i + 1 >= argc) {
+      std::error_code fault;
+      if (i + 1 < argc && *argv[i + 1])
+        line.movie = std::filesystem::absolute(argv[++i], fault);
+      if (!line.movie || fault) {
         error = "--movie takes a content movie file";
         return std::nullopt;
       }
-      line.movie = std::filesystem::absolute(argv[++i]);
     } else if (option == "--headless") {
       line.headless = true;
     } else if (option == "--windowed") {
@@ -89,6 +94,16 @@ void registerClasses(platform::ClassRegistry& classes) {
   tiravo::registerCourseClasses(classes);
 }
 
+// Whether a content movie on the stage has set itself up and shows its first page.
+bool showsActiveMovie(const platform::Container& holder) {
+  for (const auto& child : holder.children()) {
+    const auto* movie = dynamic_cast<const vellin::ExternalSWF*>(child.get());
+    if (movie && movie->isActivated())
+      return true;
+  }
+  return false;
+}
+
 // A content movie by itself: its course root is the folder above its content folder, and it
 // plays the application's part, bar and quit included.
 int runMovie(const std::filesystem::path& movie, bool headless,
@@ -111,6 +126,8 @@ int runMovie(const std::filesystem::path& movie, bool headless,
     registerClasses(host.classes());
     vellin::runMovieByItself(host.stage(), *root, movie, report);
     host.advanceBy(1000);
+    if (!failed && !showsActiveMovie(host.stage()))
+      report(movie.string() + " did not start (the messages above say why)");
     return failed ? 1 : 0;
   }
   auto opened = platform::SdlHost::open({.courseRoot = *root, .device = device});
@@ -129,7 +146,9 @@ int runMovie(const std::filesystem::path& movie, bool headless,
 }
 
 // The course without a window, on the virtual clock: a check that it starts. It runs the
-// start-up for `seconds` and says what it reached.
+// start-up for `kSeconds` and fails unless the course shows its home movie by then, as a
+// smoke test of an install needs: a library, intro or home movie that cannot be loaded stops
+// the start-up, and the log says why.
 int runHeadless(const platform::CourseRoot& root, const platform::DeviceSettings& device) {
   constexpr int kSeconds = 30;
   platform::HeadlessHost host(root.path());
@@ -139,6 +158,12 @@ int runHeadless(const platform::CourseRoot& root, const platform::DeviceSettings
   registerClasses(host.classes());
   auto course = platform::Factory::makeOnStage<tiravo::Tiravo>(host.stage(), nullptr);
   host.advanceBy(kSeconds * 1000);
+  const auto shown = course->getFirstChildOfType<vellin::MasterContainer>();
+  if (!shown || !showsActiveMovie(*shown)) {
+    std::cerr << "tiravo: the start-up stopped: after " << kSeconds
+              << " seconds the course shows no content movie (the messages above say why)\n";
+    return 1;
+  }
   std::cout << "tiravo: the course ran headless for " << kSeconds << " seconds at "
             << host.stage().frameRate() << " frames per second.\n";
   return 0;

@@ -19,10 +19,13 @@ namespace tools {
 // `{"repeat": "${KEY}", "items": [...]}` gives its items once per entry of that value, an
 // object of further fillings, so one template serves pages of several sizes); and
 // `letters/letters.json`, the strokes of every letter form in writing order, from which the
-// writing animations and the traced letters are drawn.
+// writing animations and the traced letters are drawn: each stroke {"path", "track"?,
+// "settings"?} is drawn along "path" and traced along "track", where the two differ (corners
+// rounded, a turn back made before the drawn tip, a circle ending short of its start).
 //
 // A source is {"props": [switches set to true], "symbols": {NAME: {"class"?, "items"} or
-// {"class"?, "frames": [[items]...]}}, "pages": [[items]...]}. An item is one placement, in
+// {"class"?, "frames": [[items]...]} or {"class"} alone, drawn by the library},
+// "pages": [[items]...]}. An item is one placement, in
 // display order, bottom first, with the optional look keys of a placement (x, y, scale, ...):
 //   {"ph": NAME, "kind": CONSTANT, "props"?, "children"?: [items], "w", "h"}  a request; the
 //       flags come from the constant; a plain request's symbol is a box of w by h (a marker's
@@ -34,10 +37,13 @@ namespace tools {
 //   {"shape": [drawing elements]}
 //   {"writing": LETTER}                     the letter's writing animation clip
 //   {"trace": LETTER, "ph", "sound", "strokeNames"}  the letter as a traced letter request
-// Symbols made from different items with one name are told apart by a suffix ("_2").
+// Symbols made from different items with one name are told apart by a suffix ("_2"). A "use"
+// of a name the source's "symbols" lack takes the drawing of that name from `pictures.json`,
+// the pictures of the course's words that several movies show, in the form of "symbols".
 class ContentSource {
  public:
-  // The sources in `contentFolder`, with its letters read; fails naming the letters' file.
+  // The sources in `contentFolder`, with its letters and shared pictures read; fails naming
+  // the file at fault.
   static platform::Result<ContentSource> open(std::filesystem::path contentFolder);
 
   // The movie document of the movie in `movieFolder` (relative to externalSWF), or the fault,
@@ -48,10 +54,12 @@ class ContentSource {
   std::vector<std::filesystem::path> movieFolders() const;
 
  private:
-  ContentSource(std::filesystem::path contentFolder, nlohmann::json letters);
+  ContentSource(std::filesystem::path contentFolder, nlohmann::json letters,
+                nlohmann::json pictures);
 
   std::filesystem::path content_;
   nlohmann::json letters_;
+  nlohmann::json pictures_;
 };
 
 }  // namespace tools

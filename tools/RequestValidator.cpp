@@ -8,6 +8,7 @@
 
 #include "platform/movie/MovieReader.h"
 #include "tools/ContentCatalogue.h"
+#include "tools/GameRequests.h"
 
 namespace tools {
 
@@ -158,6 +159,15 @@ class MovieValidation {
     const auto children = childrenOf(symbol);
     const auto& props = setup.props;
     const std::string_view kind = entry->constant;
+    if (GameRequests::covers(kind)) {
+      auto found = GameRequests::check(kind, props, [&children](std::string_view part) {
+        return ofKind(children, {part}).size();
+      });
+      for (const auto& what : found.faults)
+        fault(symbol, what);
+      report_.sounds.merge(found.sounds);
+      return;
+    }
     if (kind == "TAP_TAP") {
       auto answers = ofKind(children, {"TAP_ANSWER", "TAP_ANSWER_WITH_SOUND"}).size();
       expectEntries(symbol, listAt(symbol, props, "answersSettings"), "answersSettings", answers,

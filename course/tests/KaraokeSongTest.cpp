@@ -241,8 +241,9 @@ class KaraokeSongTest : public testing::AudioPlayerFixture {
       screens.clear();
       lines.clear();
     }
-    const auto pictures = [](const std::string& file, std::string&) {
-      return guidePicture(file == "short.png" ? line(10) : line(5) + line(5));
+    const auto pictures = [](const std::string& file) {
+      return platform::Result<std::shared_ptr<platform::PixelBlock>>(
+          guidePicture(file == "short.png" ? line(10) : line(5) + line(5)));
     };
     movie_ = platform::testing::buildMovie(songMovie(songProps), pictures);
     main_ = std::static_pointer_cast<platform::Clip>(movie_->makeMain());

@@ -122,7 +122,12 @@ class TiravoButtonBarTest : public platform::CourseFolderTest {
     registerCourseClasses(classes);
     classes.registerClass<vellin::testing::MovieProps>("test.MovieProps");
     classes.registerClass<BarTestMovie>(BarTestMovie::staticClassInfo().fullName());
-    std::filesystem::copy_file(TIRAVO_LIBRARY_MOVIE, root_ / "library.movie");
+    // The library file with the pictures it draws from, beside it in the install tree.
+    const std::filesystem::path library = TIRAVO_LIBRARY_MOVIE;
+    for (const auto& entry : std::filesystem::directory_iterator(library.parent_path())) {
+      if (entry.path() == library || entry.path().extension() == ".png")
+        std::filesystem::copy_file(entry.path(), root_ / entry.path().filename());
+    }
   }
 
   void loadLibrary(std::shared_ptr<vellin::IProps> sheet = std::make_shared<TiravoProps1a>()) {

@@ -468,7 +468,7 @@ TEST_F(TraceObjectSegmentTest, ThicknessAndColourSetTheLineAndTheDistanceThatLos
 TEST_F(TraceObjectSegmentTest, TheSuccessPictureLeavesTheDisplayAndTexturesTheWrittenStroke) {
   auto gold = std::make_shared<platform::PixelBlock>(8, 8, false, 0xFFFFC000);
   placeStroke(strokeMovie(nlohmann::json::object(), {{0, "M 0 0 L 19 0 L 38 0"}}, 38, true),
-              [gold](const std::string&, std::string&) { return gold; });
+              [gold](const std::string&) { return platform::Result(gold); });
   EXPECT_FALSE(segment->getFirstChildOfType<platform::Bitmap>());
   segment->activate();
   press(10);

@@ -204,14 +204,8 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-std::optional<fs::path> AddressResolver::resolve(std::string_view address,
-                                                 std::string* refusal) const {
-  auto refuse = [refusal](std::string reason) -> std::optional<fs::path> {
-    if (refusal) {
-      *refusal = std::move(reason);
-    }
-    return std::nullopt;
-  };
+Result<fs::path> AddressResolver::resolve(std::string_view address) const {
+  auto refuse = [](std::string reason) -> Result<fs::path> { return Failure{std::move(reason)}; };
 
   std::string_view text = address;
   bool relativeToRoot = false;

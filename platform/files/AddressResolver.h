@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/files/CourseRoot.h"
 
 namespace platform {
@@ -22,10 +22,9 @@ class AddressResolver {
 
   const CourseRoot& root() const { return root_; }
 
-  // The path inside the root that `address` names (it need not exist). A refused address
-  // gives an empty optional and, when `refusal` is given, the reason in it. Never throws.
-  std::optional<std::filesystem::path> resolve(std::string_view address,
-                                               std::string* refusal = nullptr) const;
+  // The path inside the root that `address` names (it need not exist), or for a refused
+  // address the reason. Never throws.
+  Result<std::filesystem::path> resolve(std::string_view address) const;
 
   // The "app:/..." address of a path inside the root (absolute, or relative to the root),
   // with spaces, braces and percent signs escaped so that `resolve` gives the path back.

@@ -1,82 +1,47 @@
 #include "platform/files/FileReader.h"
 
-#include <array>
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <system_error>
-#include <variant>
 
 #include "platform/files/AddressResolver.h"
+#include "platform/files/RegularFile.h"
 #include "platform/time/TaskQueue.h"
 
 namespace platform {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
 
 std::string cannotRead(std::string_view address, const std::string& reason) {
   return "Cannot read \"" + std::string(address) + "\": " + reason;
 }
 
 // The file an address names, open for reading, or the message saying why it cannot be.
-std::variant<OpenFile, std::string> openForReading(const AddressResolver& resolver,
-                                                   std::string_view address) {
-  std::string refusal;
-  auto path = resolver.resolve(address, &refusal);
-  if (!path) {
-    return cannotRead(address, "the address is refused: " + refusal);
-  }
-  std::error_code error;
-  auto status = fs::status(*path, error);
-  if (status.type() == fs::file_type::not_found) {
-    return cannotRead(address, "no such file " + path->string());
-  }
-  if (error) {
-    return cannotRead(address, error.message() + " (" + path->string() + ")");
-  }
-  if (status.type() == fs::file_type::directory) {
-    return cannotRead(address, "it is a folder: " + path->string());
-  }
-  // A pipe or device could block the event loop or never end.
-  if (status.type() != fs::file_type::regular) {
-    return cannotRead(address, "it is not a regular file: " + path->string());
-  }
-  OpenFile file(std::fopen(path->c_str(), "rb"));
-  if (!file) {
-    return cannotRead(address, std::string(std::strerror(errno)) + " (" + path->string() + ")");
-  }
+Result<RegularFile> openForReading(const AddressResolver& resolver, std::string_view address) {
+  auto path = resolver.resolve(address);
+  if (!path)
+    return Failure{cannotRead(address, "the address is refused: " + path.error())};
+  auto file = RegularFile::open(*path);
+  if (!file)
+    return Failure{cannotRead(address, file.error())};
   return file;
 }
 
-FileResult readAll(std::FILE* file, std::string_view address) {
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 64 * 1024> chunk;
-  while (auto count = std::fread(chunk.data(), 1, chunk.size(), file)) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
-  }
-  if (std::ferror(file)) {
-    return FileResult::failure(cannotRead(address, "reading it failed"));
-  }
-  return FileResult::success(std::move(bytes));
+FileResult readWhole(const AddressResolver& resolver, std::string_view address,
+                     std::uintmax_t maxBytes) {
+  auto file = openForReading(resolver, address);
+  if (!file)
+    return FileResult::failure(file.error());
+  auto bytes = file->readAll(maxBytes);
+  if (!bytes)
+    return FileResult::failure(cannotRead(address, bytes.error()));
+  return FileResult::success(std::move(*bytes));
 }
 
 }  // namespace
 
-void FileReader::read(std::string_view address, std::function<void(FileResult)> done) {
+void FileReader::read(std::string_view address, std::function<void(FileResult)> done,
+                      std::uintmax_t maxBytes) {
   assert(done && "read needs a callback for its answer");
-  auto opened = openForReading(resolver_, address);
-  auto result = std::holds_alternative<OpenFile>(opened)
-                    ? readAll(std::get<OpenFile>(opened).get(), address)
-                    : FileResult::failure(std::move(std::get<std::string>(opened)));
+  auto result = readWhole(resolver_, address, maxBytes);
   tasks_.post(
       [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }
@@ -85,9 +50,8 @@ void FileReader::probe(std::string_view address,
                        std::function<void(bool readable, std::string error)> done) {
   assert(done && "probe needs a callback for its answer");
   auto opened = openForReading(resolver_, address);
-  auto* error = std::get_if<std::string>(&opened);
-  tasks_.post([done = std::move(done), readable = error == nullptr,
-               message = error ? std::move(*error) : std::string()]() mutable {
+  tasks_.post([done = std::move(done), readable = opened.ok(),
+               message = opened ? std::string() : opened.error()]() mutable {
     done(readable, std::move(message));
   });
 }

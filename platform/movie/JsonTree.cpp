@@ -262,7 +262,8 @@ std::variant<JsonTree, std::string> JsonTree::parse(std::span<const std::uint8_t
   // simdjson reads a well-formed document many times faster; whatever it refuses goes to
   // nlohmann's parser, which accepts what it may (numbers beyond 64 bits, a byte-order mark)
   // and otherwise says where the document goes wrong.
-  if (auto tree = parseQuickly(bytes))
+  // An empty file has no data for simdjson to read at all; nlohmann's parser says so.
+  if (auto tree = bytes.empty() ? std::nullopt : parseQuickly(bytes))
     return std::move(*tree);
   JsonTree tree;
   Builder builder(tree, bytes.size());

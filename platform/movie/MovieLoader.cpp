@@ -30,14 +30,8 @@ std::string addressOf(const AddressResolver& resolver, const fs::path& path, Add
 
 // The movie's PNG files, through the resolver so that no link leads outside the course root.
 MovieReader::BitmapSource bitmapsBeside(const AddressResolver& resolver, fs::path folder) {
-  return [&resolver, folder = std::move(folder)](const std::string& file, std::string& error) {
-    std::string refusal;
-    auto path = resolver.resolve(resolver.addressOf(folder / file), &refusal);
-    if (!path) {
-      error = "it is refused: " + refusal;
-      return std::shared_ptr<PixelBlock>();
-    }
-    return PngFile::load(*path, error);
+  return [&resolver, folder = std::move(folder)](const std::string& file) {
+    return PngFile::loadInside(resolver, folder / file);
   };
 }
 
@@ -45,10 +39,9 @@ MovieLoadResult built(const AddressResolver& resolver, AddressForm form, ClassDo
                       std::string_view address, FileResult file) {
   if (!file.ok())
     return failure(file.error());
-  std::string refusal;
-  auto path = resolver.resolve(address, &refusal);
+  auto path = resolver.resolve(address);
   if (!path)
-    return failure("Cannot read \"" + std::string(address) + "\": " + refusal);
+    return failure("Cannot read \"" + std::string(address) + "\": " + path.error());
 
   auto read =
       MovieReader::read(file.bytes(), path->string(), bitmapsBeside(resolver, path->parent_path()));

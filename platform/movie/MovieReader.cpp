@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/display/Filters.h"
+#include "platform/files/AddressResolver.h"
 #include "platform/movie/JsonCursor.h"
 #include "platform/movie/MovieLimits.h"
 #include "platform/movie/PathData.h"
@@ -422,8 +423,9 @@ BitmapImage readBitmap(const JsonCursor& at) {
   auto file = fileAt.string(Limits::kNameLength);
   if (!staysInFolder(file) || !endsWithPng(file)) {
     fileAt.fail(
-        "a PNG file of the movie's own folder: a relative path ending in \".png\", "
-        "without \"..\", \"\\\", \":\" or \"%\", found " +
+        "a PNG file of the movie's own folder: a relative path of names joined by single "
+        "slashes, ending in \".png\", without \".\" or \"..\" names, \"\\\", \":\" or "
+        "\"%\", found " +
         fileAt.describe());
   }
   return BitmapImage{std::string(file), booleanOr(at, "smooth", true), nullptr};
@@ -555,11 +557,13 @@ class DocumentReader {
                                               .content);
       auto& pixels = decoded[image.file];
       if (!pixels) {
-        std::string error = "no bitmaps can be read here";
-        pixels = source ? source(image.file, error) : nullptr;
-        if (!pixels)
+        auto read =
+            source ? source(image.file)
+                   : Result<std::shared_ptr<PixelBlock>>(Failure{"no bitmaps can be read here"});
+        if (!read)
           throw JsonFault{pending.path, "a PNG file that can be read and decoded; \"" + image.file +
-                                            "\": " + error};
+                                            "\": " + read.error()};
+        pixels = std::move(*read);
       }
       image.pixels = pixels;
     }
@@ -751,9 +755,9 @@ std::variant<MovieData, MovieError> MovieReader::read(std::span<const std::uint8
 }
 
 MovieReader::BitmapSource MovieReader::bitmapsIn(const std::string& folder) {
-  return [folder](const std::string& file, std::string& error) {
-    return PngFile::load(std::filesystem::path(folder) / file, error);
-  };
+  // The folder stands for the course root the loader reads through.
+  return [resolver = std::make_shared<const AddressResolver>(CourseRoot(folder))](
+             const std::string& file) { return PngFile::loadInside(*resolver, file); };
 }
 
 }  // namespace platform

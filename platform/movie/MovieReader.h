@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/base/Result.h"
 #include "platform/display/PixelBlock.h"
 #include "platform/movie/MovieData.h"
 #include "platform/movie/MovieError.h"
@@ -20,9 +21,8 @@ namespace platform {
 class MovieReader {
  public:
   // The pixels of a bitmap the movie names (a checked path relative to the movie's folder),
-  // or null with the reason in `error`.
-  using BitmapSource =
-      std::function<std::shared_ptr<PixelBlock>(const std::string& file, std::string& error)>;
+  // or why it cannot be had.
+  using BitmapSource = std::function<Result<std::shared_ptr<PixelBlock>>(const std::string& file)>;
 
   // The movie in `bytes`, or its first fault. `file` names the file in messages. Each bitmap
   // file is asked of `bitmaps` once, after the rest of the document has passed.
@@ -30,7 +30,8 @@ class MovieReader {
                                                   const std::string& file,
                                                   const BitmapSource& bitmaps);
 
-  // The PNG files of the movie's folder, found directly below `folder`.
+  // The PNG files of the movie's folder, found below `folder`; a link that leads out of it is
+  // refused.
   static BitmapSource bitmapsIn(const std::string& folder);
 };
 

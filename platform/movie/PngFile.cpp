@@ -1,9 +1,13 @@
 #include "platform/movie/PngFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <string>
+#include <string_view>
 
+#include "platform/files/AddressResolver.h"
+#include "platform/files/RegularFile.h"
 #include "platform/movie/MovieLimits.h"
 
 namespace platform {
@@ -19,38 +23,41 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-std::shared_ptr<PixelBlock> PngFile::load(const std::filesystem::path& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "it cannot be opened";
-    return nullptr;
-  }
+Result<std::shared_ptr<PixelBlock>> PngFile::load(const std::filesystem::path& path) {
+  auto file = RegularFile::open(path);
+  if (!file)
+    return Failure{file.error()};
+  auto bytes = file->readAll();
+  if (!bytes)
+    return Failure{bytes.error()};
   // The signature, then the header chunk: length, "IHDR", width, height.
-  std::array<unsigned char, 24> head{};
-  file.read(reinterpret_cast<char*>(head.data()), head.size());
-  if (file.gcount() != static_cast<std::streamsize>(head.size()) ||
-      !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
+  const auto& head = *bytes;
+  if (head.size() < 24 || !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
       bigEndian(&head[8]) != 13 ||
-      std::string_view(reinterpret_cast<char*>(&head[12]), 4) != "IHDR") {
-    error = "it is not a PNG file";
-    return nullptr;
-  }
-  std::uint32_t width = bigEndian(&head[16]);
-  std::uint32_t height = bigEndian(&head[20]);
+      std::string_view(reinterpret_cast<const char*>(&head[12]), 4) != "IHDR")
+    return Failure{"it is not a PNG file"};
+  const std::uint32_t width = bigEndian(&head[16]);
+  const std::uint32_t height = bigEndian(&head[20]);
   if (width == 0 || height == 0 || width > MovieLimits::kBitmapSide ||
       height > MovieLimits::kBitmapSide ||
       static_cast<long>(width) * static_cast<long>(height) > MovieLimits::kBitmapPixels) {
-    error = "its size " + std::to_string(width) + " x " + std::to_string(height) +
-            " is outside 1 x 1 to " + std::to_string(MovieLimits::kBitmapSide) + " x " +
-            std::to_string(MovieLimits::kBitmapSide) + " pixels";
-    return nullptr;
+    return Failure{"its size " + std::to_string(width) + " x " + std::to_string(height) +
+                   " is beyond the limit of " + std::to_string(MovieLimits::kBitmapSide) +
+                   " pixels a side and " + std::to_string(MovieLimits::kBitmapPixels) +
+                   " pixels in all"};
   }
-  auto pixels = PixelBlock::fromPng(path.string());
-  if (!pixels) {
-    error = "it does not decode as PNG";
-    return nullptr;
-  }
+  auto pixels = PixelBlock::fromPngData(head.data(), head.size());
+  if (!pixels)
+    return Failure{"it does not decode as PNG"};
   return pixels;
+}
+
+Result<std::shared_ptr<PixelBlock>> PngFile::loadInside(const AddressResolver& resolver,
+                                                        const std::filesystem::path& file) {
+  auto path = resolver.resolve(resolver.addressOf(file));
+  if (!path)
+    return Failure{"it is refused: " + path.error()};
+  return load(*path);
 }
 
 }  // namespace platform

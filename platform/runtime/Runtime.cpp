@@ -39,6 +39,11 @@ Mixer& Runtime::mixer() {
   return *mixer_;
 }
 
+SoundDecodeQueue& Runtime::soundDecodes() {
+  assert(soundDecodes_ && "the host has not set the sound decoding queue");
+  return *soundDecodes_;
+}
+
 VideoPlanes& Runtime::videoPlanes() {
   assert(videoPlanes_ && "the host has not set the video planes");
   return *videoPlanes_;

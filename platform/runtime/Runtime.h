@@ -22,6 +22,7 @@ class ApplicationServices;
 class ClassRegistry;
 class FileReader;
 class Mixer;
+class SoundDecodeQueue;
 class MovieLoader;
 class VideoPlanes;
 
@@ -67,6 +68,9 @@ class Runtime : public Lifetime {
   // The sound mixer; set by the host.
   Mixer& mixer();
   void setMixer(Mixer* mixer) { mixer_ = mixer; }
+  // Decodes sound files off the main thread; set by the host.
+  SoundDecodeQueue& soundDecodes();
+  void setSoundDecodes(SoundDecodeQueue* decodes) { soundDecodes_ = decodes; }
   // The hardware video planes the stage offers (none in a window); set by the host.
   VideoPlanes& videoPlanes();
   void setVideoPlanes(VideoPlanes* planes) { videoPlanes_ = planes; }
@@ -103,6 +107,7 @@ class Runtime : public Lifetime {
   ApplicationServices* services_ = nullptr;
   FileReader* files_ = nullptr;
   Mixer* mixer_ = nullptr;
+  SoundDecodeQueue* soundDecodes_ = nullptr;
   ClassRegistry* classes_ = nullptr;
   MovieLoader* movies_ = nullptr;
   VideoPlanes* videoPlanes_ = nullptr;

@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
-// Pictures decoded ahead: enough to ride out a slow picture, few enough to hold little memory
-// (a 1,024 x 768 picture takes 3 MB).
+// Pictures decoded ahead while playing: enough to ride out a slow picture, few enough to hold
+// little memory (a 1,024 x 768 picture takes 3 MB).
 constexpr std::size_t kFramesAhead = 6;
+constexpr std::size_t kFramesAheadHolding = 1;
 constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
@@ -29,15 +30,15 @@ VideoDecodeThread::~VideoDecodeThread() {
 }
 
 void VideoDecodeThread::run() {
-  std::string error;
-  auto decoder = VideoDecoder::open(bytes_, error);
-  if (!decoder) {
+  auto opened = VideoDecoder::open(bytes_);
+  if (!opened) {
     std::lock_guard lock(mutex_);
-    failure_ = std::move(error);
+    failure_ = opened.error();
     opening_ = Opening::Failed;
     decoded_.notify_all();
     return;
   }
+  auto& decoder = *opened;
   Media media{decoder->duration(), decoder->frameDuration(), decoder->width(), decoder->height(),
               SoundTrackDecoder::decode(bytes_, soundFormat_)};
   unsigned generation;
@@ -53,7 +54,9 @@ void VideoDecodeThread::run() {
     {
       std::unique_lock lock(mutex_);
       wanted_.wait(lock, [this] {
-        return stopping_ || seekTo_ || (!ended_ && frames_.size() < kFramesAhead);
+        const std::size_t ahead =
+            lookahead_ == Lookahead::Playing ? kFramesAhead : kFramesAheadHolding;
+        return stopping_ || seekTo_ || (!ended_ && frames_.size() < ahead);
       });
       if (stopping_)
         return;
@@ -74,14 +77,14 @@ void VideoDecodeThread::run() {
   }
 }
 
-VideoDecodeThread::Opening VideoDecodeThread::opening(VideoPacing pacing) {
+VideoDecodeThread::Opening VideoDecodeThread::opening(DecoderPacing pacing) {
   std::unique_lock lock(mutex_);
-  if (pacing == VideoPacing::WaitForDecoder)
+  if (pacing == DecoderPacing::WaitForDecoder)
     decoded_.wait_for(lock, patience, [this] { return opening_ != Opening::Pending; });
   return opening_;
 }
 
-VideoDecodeThread::Due VideoDecodeThread::take(double time, VideoPacing pacing) {
+VideoDecodeThread::Due VideoDecodeThread::take(double time, DecoderPacing pacing) {
   Due due;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   std::unique_lock lock(mutex_);
@@ -92,7 +95,7 @@ VideoDecodeThread::Due VideoDecodeThread::take(double time, VideoPacing pacing) 
     }
     // Taking made room: the thread decodes on, if it waited for that.
     wanted_.notify_all();
-    if (pacing == VideoPacing::TakeReady || ended_ || !frames_.empty())
+    if (pacing == DecoderPacing::TakeReady || ended_ || !frames_.empty())
       break;
     if (!decoded_.wait_until(lock, deadline, [this] { return ended_ || !frames_.empty(); })) {
       due.late = true;
@@ -103,6 +106,14 @@ VideoDecodeThread::Due VideoDecodeThread::take(double time, VideoPacing pacing) 
     due.nextTime = frames_.front().time;
   due.ended = ended_ && frames_.empty();
   return due;
+}
+
+void VideoDecodeThread::setLookahead(Lookahead lookahead) {
+  {
+    std::lock_guard lock(mutex_);
+    lookahead_ = lookahead;
+  }
+  wanted_.notify_all();
 }
 
 void VideoDecodeThread::seek(double seconds) {

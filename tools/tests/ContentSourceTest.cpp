@@ -142,5 +142,27 @@ TEST_F(ContentSourceTest, AListInsidePropsIsSplicedAndAWholeValueIsKept) {
   EXPECT_EQ(props["slotsSettings"], slots);
 }
 
+// A picture several movies show is drawn once, in the content folder's pictures, and placed by
+// name where a movie's own symbols do not have it; a movie's own symbol of that name comes first.
+TEST_F(ContentSourceTest, AUseOfANameTheMovieLacksTakesTheSharedPicture) {
+  std::ofstream(content_ / "pictures.json") << R"({
+    "PicSun": {"items": [{"circle": 20, "fill": "#FFD54F"}]},
+    "PicMoon": {"items": [{"circle": 10, "fill": "#EEEEEE"}]}})";
+  const json page = {
+      {"symbols", {{"PicMoon", {{"items", json::array({{{"text", "moon"}}})}}}}},
+      {"pages", json::array({json::array({{{"use", "PicSun"}}, {{"use", "PicMoon"}}})})}};
+  auto movie = build(page, json::object());
+  const auto& place = movie["symbols"]["Page1"]["frames"][0]["place"];
+  ASSERT_EQ(place.size(), 3u) << "the page's background, then the two pictures";
+  EXPECT_TRUE(
+      movie["symbols"][place[1]["symbol"].get<std::string>()]["frames"][0]["place"][0].contains(
+          "shape"));
+  EXPECT_EQ(movie["symbols"][place[2]["symbol"].get<std::string>()]["frames"][0]["place"][0]["text"]
+                 ["text"],
+            "moon");
+  std::ofstream(content_ / "pictures.json") << "{}";
+  EXPECT_FALSE(tryBuild(page, json::object())) << "no picture of that name";
+}
+
 }  // namespace
 }  // namespace tools

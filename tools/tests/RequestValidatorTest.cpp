@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "course/library/Library.h"
+#include "platform/files/tests/TemporaryFile.h"
 #include "tools/RequestValidator.h"
 
 namespace tools {
@@ -40,10 +41,12 @@ class RequestValidatorTest : public ::testing::Test {
     symbols["Main"] = {
         {"frames", json::array({{{"place", json::array({{{"depth", 1}, {"symbol", "Top"}}})}}})}};
     // One file per test, as the tests may run side by side.
-    auto file =
-        std::filesystem::path(::testing::TempDir()) /
-        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".movie");
-    std::ofstream(file) << json{{"version", 1}, {"root", "Main"}, {"symbols", symbols}}.dump();
+    const platform::testing::TemporaryFile file(
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".movie");
+    std::ofstream(file.path()) << json{
+        {"version", 1},
+        {"root", "Main"},
+        {"symbols", symbols}}.dump();
     return RequestValidator::validateFile(file.string());
   }
 
@@ -110,7 +113,7 @@ TEST_F(RequestValidatorTest, PositionsBeyondTheirKindAndMisplacedPartsAreFaults)
         {"Marker", placeholder(Library::BOUND_INDICATOR, false)}},
        "holds 1 BOUND_INDICATOR requests, wants 2"},
       {"a kind the content may not name",
-       {{"Top", placeholder(Library::MAZE_GAME, true)}},
+       {{"Top", placeholder(Library::BUTTONBAR, true)}},
        "which is no catalogue constant"},
   };
   for (const auto& test : cases) {
@@ -123,8 +126,8 @@ TEST_F(RequestValidatorTest, PositionsBeyondTheirKindAndMisplacedPartsAreFaults)
 }
 
 TEST_F(RequestValidatorTest, AFileTheReaderRefusesIsOneFault) {
-  auto file = std::filesystem::path(::testing::TempDir()) / "broken.movie";
-  std::ofstream(file) << R"({"version": 1, "root": "Nowhere", "symbols": {}})";
+  const platform::testing::TemporaryFile file("broken.movie");
+  std::ofstream(file.path()) << R"({"version": 1, "root": "Nowhere", "symbols": {}})";
   auto report = RequestValidator::validateFile(file.string());
   ASSERT_EQ(report.faults.size(), 1u);
   EXPECT_NE(report.faults[0].find("broken.movie"), std::string::npos);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vellin/consts/CommonProps.h"
@@ -15,6 +17,7 @@ namespace vellin {
 namespace {
 
 using B = ButtonBarButtons;
+using testing::contentMovie;
 using testing::TestSWF;
 
 class NavigationManagerTest : public testing::CourseTreeTest {
@@ -136,6 +139,35 @@ TEST_F(NavigationManagerTest, AMovieThatFailsToLoadGivesWayToTheMovieShownBefore
   EXPECT_EQ(shownPath(), activity(3));
   EXPECT_EQ(bar().shownButtons(), (std::vector<std::int32_t>{B::HOME, B::BACK, B::PREV, B::NEXT,
                                                              B::REFRESH, B::INT_NEXT}));
+  go(activity(4));
+  EXPECT_EQ(shownPath(), activity(4)) << "the load manager is free again";
+}
+
+// A content movie that throws while it sets itself up on the stage.
+class BreakingSWF : public platform::Classed<BreakingSWF, TestSWF> {
+ public:
+  static const platform::ClassInfo& staticClassInfo() {
+    static const platform::ClassInfo info("test.BreakingSWF", &TestSWF::staticClassInfo());
+    return info;
+  }
+
+ protected:
+  void setup() override { throw std::runtime_error("the movie breaks"); }
+};
+
+TEST_F(NavigationManagerTest, AMovieThatThrowsWhileSettingItselfUpGivesWayAndLeavesTheLoaderFree) {
+  registry_.registerClass<BreakingSWF>("test.BreakingSWF");
+  auto movie = contentMovie(1);
+  movie.replace(movie.find("test.SWF"), std::string_view("test.SWF").size(), "test.BreakingSWF");
+  writeMovie("{Unit 3}/Activity 5", movie);
+  go(activity(3));
+  ::testing::internal::CaptureStderr();
+  go(activity(5));
+  const auto log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find(activity(5) + " could not be loaded: the movie breaks"), std::string::npos)
+      << log;
+  EXPECT_EQ(shownPath(), activity(3));
+  EXPECT_FALSE(container_->getFirstChildOfType<BreakingSWF>()) << "the broken movie went";
   go(activity(4));
   EXPECT_EQ(shownPath(), activity(4)) << "the load manager is free again";
 }

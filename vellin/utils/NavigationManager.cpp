@@ -96,16 +96,22 @@ void NavigationManager::stopListening() {
 }
 
 void NavigationManager::loadResult(platform::Event& event) {
+  auto movie = static_cast<LoadEvent&>(event).swf();
+  // Listening on while the movie sets itself up: should it fail there, the load manager
+  // answers "failed" from within and the fallbacks are tried.
+  if (auto* shown = container())
+    shown->setSWF(movie);
   stopListening();
   auto& f = fields();
-  f.loadedSWF = static_cast<LoadEvent&>(event).swf();
+  f.loadedSWF = std::move(movie);
   f.fallbacks_.clear();
-  if (auto* shown = container())
-    shown->setSWF(f.loadedSWF);
 }
 
 void NavigationManager::loadFailed(platform::Event&) {
   stopListening();
+  // What a movie that failed while setting itself up left in the container goes.
+  if (auto* shown = container())
+    shown->removeSWF();
   auto& fallbacks_ = fields().fallbacks_;
   if (fallbacks_.empty())
     return;

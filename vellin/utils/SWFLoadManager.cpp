@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/ErrorSink.h"
 #include "toolkit/consts/OS.h"
 #include "toolkit/utils/Logger.h"
 #include "toolkit/utils/SWFLoader.h"
@@ -57,20 +58,29 @@ void SWFLoadManager::loadComplete(bool success) {
   const auto done = std::move(loader);
   auto movie = success ? std::dynamic_pointer_cast<IExternalSWF>(done->content()) : nullptr;
   if (!movie) {
-    toolkit::Logger::msg(*this, "The movie " + loadingPath + " could not be loaded: " +
-                                    (success ? "it is no content movie" : done->error()));
-    // Free before the answer, which asks for the movie to fall back on.
-    isLoading = false;
-    send(LoadEvent::FAILED);
+    loadFailed(success ? "it is no content movie" : done->error());
     return;
   }
   if (auto* content = dynamic_cast<ExternalSWF*>(movie.get()))
     content->setLoaderURL(done->movie()->address());
+  // Still loading while the movie is delivered: requests made meanwhile are dropped. A movie
+  // that throws while it sets itself up on delivery has failed to load like an unreadable one.
+  try {
+    send(LoadEvent::COMPLETE, movie);
+  } catch (...) {
+    loadFailed(platform::describeException(std::current_exception()));
+    return;
+  }
   if (cachingEnabled)
-    cacheSWF(movie);
-  // Still loading while the movie is delivered: requests made meanwhile are dropped.
-  send(LoadEvent::COMPLETE, std::move(movie));
+    cacheSWF(std::move(movie));
   isLoading = false;
+}
+
+void SWFLoadManager::loadFailed(const std::string& reason) {
+  toolkit::Logger::msg(*this, "The movie " + loadingPath + " could not be loaded: " + reason);
+  // Free before the answer, which asks for the movie to fall back on.
+  isLoading = false;
+  send(LoadEvent::FAILED);
 }
 
 void SWFLoadManager::cacheSWF(std::shared_ptr<IExternalSWF> movie) {

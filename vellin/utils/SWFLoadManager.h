@@ -38,6 +38,8 @@ class SWFLoadManager : public platform::EventDispatcher {
 
  private:
   void loadSWF(const std::string& path);
+  // Logs why the load under way failed and sends "failed".
+  void loadFailed(const std::string& reason);
   void cacheSWF(std::shared_ptr<IExternalSWF> movie);
   // The index of the first cached movie with that path, or -1.
   int swfCachedIndex(const std::string& path) const;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/tests/TemporaryFile.h"
+
 namespace platform {
 namespace {
 
@@ -81,11 +83,13 @@ TEST(PixelBlockRelease, LeavesAnEmptyBlockThatReadsZero) {
   block.setPixel32(0, 0, 0xFFFFFFFF);
   block.fillRect({0, 0, 5, 5}, 0xFFFFFFFF);
   EXPECT_EQ(block.getPixel32(0, 0), 0u);
-  EXPECT_FALSE(block.writePng(::testing::TempDir() + "released.png"));
+  const testing::TemporaryFile file("released.png");
+  EXPECT_FALSE(block.writePng(file.string()));
 }
 
 TEST(PixelBlockPng, RoundTripKeepsColoursAndTransparency) {
-  const std::string path = ::testing::TempDir() + "pixel-block-round-trip.png";
+  const testing::TemporaryFile file("pixel-block-round-trip.png");
+  const std::string path = file.string();
   PixelBlock block(3, 2, true, 0x00000000);
   block.setPixel32(0, 0, 0xFF0000FF);
   block.setPixel32(2, 1, 0xFFFF0000);
@@ -104,7 +108,8 @@ TEST(PixelBlockPng, RoundTripKeepsColoursAndTransparency) {
 }
 
 TEST(PixelBlockPng, OpaqueBlockLoadsOpaque) {
-  const std::string path = ::testing::TempDir() + "pixel-block-opaque.png";
+  const testing::TemporaryFile file("pixel-block-opaque.png");
+  const std::string path = file.string();
   ASSERT_TRUE(PixelBlock(2, 2, false, 0xFF336699).writePng(path));
 
   auto loaded = PixelBlock::fromPng(path);
@@ -115,7 +120,8 @@ TEST(PixelBlockPng, OpaqueBlockLoadsOpaque) {
 
 TEST(PixelBlockPng, UnreadableFileGivesNull) {
   EXPECT_EQ(PixelBlock::fromPng(::testing::TempDir() + "no-such-file.png"), nullptr);
-  const std::string notPng = ::testing::TempDir() + "not-a-png.png";
+  const testing::TemporaryFile scratch("not-a-png.png");
+  const std::string notPng = scratch.string();
   std::FILE* file = std::fopen(notPng.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("not a picture", file);

@@ -53,9 +53,8 @@ TEST_F(AddressResolution, TheCourseFormsOfAnAddressResolveInsideTheRoot) {
       {"assets/sounds/not yet there.mp3", "assets/sounds/not yet there.mp3"},
   };
   for (const auto& c : cases) {
-    std::string refusal;
-    auto path = resolver_->resolve(c.address, &refusal);
-    ASSERT_TRUE(path.has_value()) << c.address << ": " << refusal;
+    auto path = resolver_->resolve(c.address);
+    ASSERT_TRUE(path) << c.address << ": " << path.error();
     EXPECT_EQ(*path, root_ / c.inside) << c.address;
   }
 }
@@ -86,15 +85,15 @@ TEST_F(AddressResolution, AddressesThatLeaveTheRootAreRefusedWithAReason) {
       "secret.txt",
   };
   for (const auto& address : addresses) {
-    std::string refusal;
-    EXPECT_EQ(resolver_->resolve(address, &refusal), std::nullopt) << address;
-    EXPECT_FALSE(refusal.empty()) << address;
+    auto path = resolver_->resolve(address);
+    ASSERT_FALSE(path) << address;
+    EXPECT_FALSE(path.error().empty()) << address;
   }
 }
 
 TEST_F(AddressResolution, ALinkThatStaysInsideTheRootIsFollowed) {
   fs::create_directory_symlink(root_ / "assets/sounds", root_ / "sounds");
-  EXPECT_EQ(resolver_->resolve("sounds/a.mp3"), root_ / "sounds/a.mp3");
+  EXPECT_EQ(*resolver_->resolve("sounds/a.mp3"), root_ / "sounds/a.mp3");
 }
 
 TEST_F(AddressResolution, AddressOfEscapesSpacesAndBracesInTheAppScheme) {
@@ -114,7 +113,7 @@ TEST_F(AddressResolution, AddressOfRoundTripsThroughResolve) {
   };
   for (const auto& inside : insides) {
     auto fromAbsolute = resolver_->addressOf(root_ / inside);
-    EXPECT_EQ(resolver_->resolve(fromAbsolute), root_ / inside) << fromAbsolute;
+    EXPECT_EQ(*resolver_->resolve(fromAbsolute), root_ / inside) << fromAbsolute;
     EXPECT_EQ(resolver_->addressOf(inside), fromAbsolute);
   }
 }

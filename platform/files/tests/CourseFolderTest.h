@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,10 +17,13 @@ class CourseFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // One folder right in the temporary folder, so removing it removes all the test made: the
+    // names of parameterised tests hold slashes, which would make folders of their own.
+    std::string name = "tiravo-files-" + std::to_string(::getpid()) + "-" +
+                       test->test_suite_name() + "-" + test->name();
+    std::ranges::replace(name, '/', '-');
     // Canonical, as the course root holds its folder, so paths compare equal.
-    scratch_ = std::filesystem::canonical(std::filesystem::temp_directory_path()) /
-               ("tiravo-files-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" +
-                test->name());
+    scratch_ = std::filesystem::canonical(std::filesystem::temp_directory_path()) / name;
     std::filesystem::remove_all(scratch_);
     root_ = scratch_ / "course";
     std::filesystem::create_directories(root_);

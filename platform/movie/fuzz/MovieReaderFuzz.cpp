@@ -41,11 +41,9 @@ struct Fixture {
   }
 };
 
-std::shared_ptr<PixelBlock> anyBitmap(const std::string& file, std::string& error) {
-  if (file.size() % 5 == 0) {
-    error = "refused to vary the path taken";
-    return nullptr;
-  }
+Result<std::shared_ptr<PixelBlock>> anyBitmap(const std::string& file) {
+  if (file.size() % 5 == 0)
+    return Failure{"refused to vary the path taken"};
   return std::make_shared<PixelBlock>(2, 2);
 }
 

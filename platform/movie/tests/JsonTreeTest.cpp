@@ -111,5 +111,13 @@ TEST(JsonTree, SaysWhereAMalformedDocumentGoesWrong) {
   }
 }
 
+// The bytes of an empty file read into an empty vector have no data at all.
+TEST(JsonTree, AnEmptyFileIsRefusedAsEndingTooSoon) {
+  auto parsed = JsonTree::parse(std::span<const std::uint8_t>());
+  ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+  EXPECT_NE(std::get<std::string>(parsed).find("unexpected end of input"), std::string::npos)
+      << std::get<std::string>(parsed);
+}
+
 }  // namespace
 }  // namespace platform

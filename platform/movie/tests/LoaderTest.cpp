@@ -58,7 +58,7 @@ TEST_F(LoaderTest, AMovieLoadsInALaterTurnWithItsMainObjectAndItsAddress) {
   EXPECT_TRUE(result.main->isMovieRoot());
   EXPECT_EQ(starSize(result), 7);
   EXPECT_EQ(result.movie->address(), "app:/externalSWF/%7BUnit%201%7D/Activity%201/root.movie");
-  EXPECT_EQ(resolver_->resolve(result.movie->address()),
+  EXPECT_EQ(*resolver_->resolve(result.movie->address()),
             root_ / "externalSWF/{Unit 1}/Activity 1/root.movie");
 }
 
@@ -69,7 +69,8 @@ TEST_F(LoaderTest, AMovieRunByItselfKnowsItsAddressOnTheDisk) {
   ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(result.movie->address(),
             "file://" + root_.string() + "/externalSWF/%7BUnit%201%7D/root.movie");
-  EXPECT_EQ(resolver_->resolve(result.movie->address()), root_ / "externalSWF/{Unit 1}/root.movie");
+  EXPECT_EQ(*resolver_->resolve(result.movie->address()),
+            root_ / "externalSWF/{Unit 1}/root.movie");
 }
 
 TEST_F(LoaderTest, AMissingOrInvalidFileIsAFailedLoadNamingTheFile) {

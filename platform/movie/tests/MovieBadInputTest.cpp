@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "MovieTestSupport.h"
 #include "platform/files/tests/CourseFolderTest.h"
@@ -90,8 +93,9 @@ const std::string kAt = "bad.movie: /symbols/Main/frames/0/place/0";
 // The fault of a bitmap path that could leave the movie's folder.
 std::string outsideTheFolder(const std::string& file) {
   return kAt +
-         "/bitmap/file: expected a PNG file of the movie's own folder: a relative path "
-         "ending in \".png\", without \"..\", \"\\\", \":\" or \"%\", found \"" +
+         "/bitmap/file: expected a PNG file of the movie's own folder: a relative path of "
+         "names joined by single slashes, ending in \".png\", without \".\" or \"..\" names, "
+         "\"\\\", \":\" or \"%\", found \"" +
          file + "\"";
 }
 
@@ -247,14 +251,18 @@ std::vector<BadInput> badInputs() {
        outsideTheFolder("/etc/x.png")},
       {"BitmapEncodedClimb", withPlacements(R"({"depth": 1, "bitmap": {"file": "%2e%2e/x.png"}})"),
        outsideTheFolder("%2e%2e/x.png")},
-      {"BitmapMissing", withPlacements(R"({"depth": 1, "bitmap": {"file": "missing.png"}})"),
-       undecodable("missing.png", "it cannot be opened")},
+      {"BitmapDotName", withPlacements(R"({"depth": 1, "bitmap": {"file": "./ant.png"}})"),
+       outsideTheFolder("./ant.png")},
+      {"BitmapDoubleSlash", withPlacements(R"({"depth": 1, "bitmap": {"file": "sub//ant.png"}})"),
+       outsideTheFolder("sub//ant.png")},
       {"BitmapNotDecoding", withPlacements(R"({"depth": 1, "bitmap": {"file": "broken.png"}})"),
        undecodable("broken.png", "it does not decode as PNG")},
       {"BitmapNotPng", withPlacements(R"({"depth": 1, "bitmap": {"file": "text.png"}})"),
        undecodable("text.png", "it is not a PNG file")},
       {"BitmapOfAbsurdSize", withPlacements(R"({"depth": 1, "bitmap": {"file": "huge.png"}})"),
-       undecodable("huge.png", "its size 100000 x 100000 is outside 1 x 1 to 8192 x 8192 pixels")},
+       undecodable("huge.png",
+                   "its size 100000 x 100000 is beyond the limit of 8192 pixels a side and "
+                   "16777216 pixels in all")},
       {"UnknownCall", withSymbols(R"("Main": {"frames": [{"script": [{"call": "eval"}]}]})"),
        "bad.movie: /symbols/Main/frames/0/script/0/call: expected one of \"stop\", \"setup\", "
        "\"setProp\", found \"eval\""},
@@ -299,6 +307,8 @@ class MovieBadInput : public CourseFolderTest, public ::testing::WithParamInterf
   }
 };
 
+using MovieBadInputFiles = CourseFolderTest;
+
 TEST_P(MovieBadInput, IsRefusedWithItsFirstFault) {
   EXPECT_EQ(testing::readFault(GetParam().document, MovieReader::bitmapsIn(root_.string())),
             GetParam().message);
@@ -306,6 +316,30 @@ TEST_P(MovieBadInput, IsRefusedWithItsFirstFault) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, MovieBadInput, ::testing::ValuesIn(badInputs()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Bitmap files that are not there to be read, or not as a file of the movie's folder: each is
+// refused with the reason, and none is waited on.
+TEST_F(MovieBadInputFiles, ABitmapThatIsNoReadableFileOfTheFolderIsRefusedAtOnce) {
+  write("outside.png", "");
+  std::filesystem::create_symlink(scratch_ / "outside.png", root_ / "link.png");
+  ASSERT_EQ(::mkfifo((root_ / "pipe.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(root_ / "folder.png");
+  struct Case {
+    const char* file;
+    std::string reason;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"missing.png", "no such file " + (root_ / "missing.png").string()},
+           {"pipe.png", "it is not a regular file: " + (root_ / "pipe.png").string()},
+           {"folder.png", "it is a folder: " + (root_ / "folder.png").string()},
+           {"link.png", "it is refused: a link in it leads out of the course root to " +
+                            (scratch_ / "outside.png").string()}}) {
+    const auto movie =
+        withPlacements(R"({"depth": 1, "bitmap": {"file": ")" + std::string(c.file) + R"("}})");
+    EXPECT_EQ(testing::readFault(movie, MovieReader::bitmapsIn(root_.string())),
+              undecodable(c.file, c.reason));
+  }
+}
 
 TEST(MovieBadInputLimits, AFileAboveTheSizeLimitIsRefusedUnread) {
   std::string huge(MovieLimits::kFileBytes + 1, ' ');

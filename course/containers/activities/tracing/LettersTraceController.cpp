@@ -26,7 +26,8 @@ const platform::ClassInfo& LettersTraceController::staticClassInfo() {
 const vellin::PropertyTable& LettersTraceController::staticPropertyTable() {
   static const vellin::PropertyTable table(
       &vellin::ControllerWithPH::staticPropertyTable(),
-      {vellin::PropertyTable::field("sound", &LettersTraceController::sound)});
+      {vellin::PropertyTable::field("sound", &LettersTraceController::sound),
+       vellin::PropertyTable::field("isAnimating", &LettersTraceController::isAnimating)});
   return table;
 }
 

@@ -15,7 +15,7 @@ namespace tiravo {
 // A row of letter-writing clips that one tap plays one after another, each from the frame it
 // stands on (frame 1) to its last frame, while the sound is spoken once. A played row no longer
 // reacts until the page is refreshed. Tapping one row finishes every other row that is playing
-// or has played. Prop: `sound` (a file of the shown movie's sound folder).
+// or has played. Props: `sound` (a file of the shown movie's sound folder) and `isAnimating`.
 class LettersTraceController
     : public platform::Classed<LettersTraceController, vellin::ControllerWithPH> {
  public:
