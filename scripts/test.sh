@@ -36,6 +36,13 @@ run_tests() {
   local status=0
   TMPDIR="$scratch" "$@" ctest --test-dir "$root/$build" --output-on-failure --parallel "$jobs" ||
     status=$?
+  # Each test executable once more, whole, as one process: what one test leaves behind for the
+  # next shows there, where one test per process hides it.
+  local exe
+  for exe in $(find "$root/$build" -name '*_tests' -type f -perm -u+x | sort); do
+    echo "-- $(basename "$exe") whole, as one process"
+    (cd "$(dirname "$exe")" && TMPDIR="$scratch" "$@" "$exe" --gtest_brief=1) || status=1
+  done
   if [ -n "$(ls -A "$scratch")" ]; then
     echo "the tests left these behind in the temporary folder:"
     ls -A "$scratch"

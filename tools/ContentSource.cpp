@@ -579,44 +579,54 @@ class MovieBuild {
 
 }  // namespace
 
-ContentSource::ContentSource(fs::path contentFolder) : content_(std::move(contentFolder)) {
-  const auto letters = content_ / "letters" / "letters.json";
-  if (!fs::exists(letters))
-    return;
-  std::string error;
-  letters_ = MoviePacker::readJson(letters, error);
-  if (!error.empty())
-    throw std::runtime_error(error);
+ContentSource::ContentSource(fs::path contentFolder, json letters, json pictures)
+    : content_(std::move(contentFolder)),
+      letters_(std::move(letters)),
+      pictures_(std::move(pictures)) {}
+
+platform::Result<ContentSource> ContentSource::open(fs::path contentFolder) {
+  const auto lettersFile = contentFolder / "letters" / "letters.json";
+  if (!fs::exists(lettersFile))
+    return ContentSource(std::move(contentFolder), {}, {});
+  auto letters = MoviePacker::readJson(lettersFile);
+  if (!letters)
+    return platform::Failure{letters.error()};
   // A content folder without shared pictures has none.
-  if (const auto pictures = content_ / "pictures.json"; fs::exists(pictures)) {
-    pictures_ = MoviePacker::readJson(pictures, error);
-    if (!error.empty())
-      throw std::runtime_error(error);
+  json pictures;
+  if (const auto picturesFile = contentFolder / "pictures.json"; fs::exists(picturesFile)) {
+    auto read = MoviePacker::readJson(picturesFile);
+    if (!read)
+      return platform::Failure{read.error()};
+    pictures = std::move(*read);
   }
+  return ContentSource(std::move(contentFolder), std::move(*letters), std::move(pictures));
 }
 
-json ContentSource::movie(const fs::path& movieFolder) const {
+platform::Result<json> ContentSource::movie(const fs::path& movieFolder) const {
   const auto file = content_ / "externalSWF" / movieFolder / "movie.json";
-  std::string error;
-  json source = MoviePacker::readJson(file, error);
-  if (!error.empty())
-    throw std::runtime_error(error);
-  if (source.contains("template")) {
-    const auto templateFile =
-        content_ / "templates" / (source["template"].get<std::string>() + ".json");
-    json shared = MoviePacker::readJson(templateFile, error);
-    if (!error.empty())
-      throw std::runtime_error(error);
-    try {
-      source = fillIn(shared, source.value("with", json::object()));
-    } catch (const std::runtime_error& fault) {
-      throw std::runtime_error(file.string() + ": " + fault.what());
+  auto source = MoviePacker::readJson(file);
+  if (!source)
+    return source;
+  // Filling in and building throw on a fault of the source. Every fault names the movie's
+  // file; the build's own say it already.
+  try {
+    if (source->contains("template")) {
+      const auto templateFile =
+          content_ / "templates" / ((*source)["template"].get<std::string>() + ".json");
+      auto shared = MoviePacker::readJson(templateFile);
+      if (!shared)
+        return shared;
+      *source = fillIn(*shared, source->value("with", json::object()));
     }
+  } catch (const std::exception& fault) {
+    return platform::Failure{file.string() + ": " + fault.what()};
   }
   try {
-    return MovieBuild(letters_, pictures_, file.string()).build(source);
+    return MovieBuild(letters_, pictures_, file.string()).build(*source);
   } catch (const json::exception& fault) {
-    throw std::runtime_error(file.string() + ": " + fault.what());
+    return platform::Failure{file.string() + ": " + fault.what()};
+  } catch (const std::runtime_error& fault) {
+    return platform::Failure{fault.what()};
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Result.h"
+
 namespace tools {
 
 // Turns the compact source of a content movie into a movie document (docs/movie-format.md).
@@ -42,16 +44,21 @@ namespace tools {
 // the pictures of the course's words that several movies show, in the form of "symbols".
 class ContentSource {
  public:
-  explicit ContentSource(std::filesystem::path contentFolder);
+  // The sources in `contentFolder`, with its letters and shared pictures read; fails naming
+  // the file at fault.
+  static platform::Result<ContentSource> open(std::filesystem::path contentFolder);
 
-  // The movie document of the movie in `movieFolder` (relative to externalSWF). Throws
-  // std::runtime_error naming the source file and the fault.
-  nlohmann::json movie(const std::filesystem::path& movieFolder) const;
+  // The movie document of the movie in `movieFolder` (relative to externalSWF), or the fault,
+  // naming the source file.
+  platform::Result<nlohmann::json> movie(const std::filesystem::path& movieFolder) const;
 
   // The movie folders below externalSWF that hold a source, sorted; "" is the home movie.
   std::vector<std::filesystem::path> movieFolders() const;
 
  private:
+  ContentSource(std::filesystem::path contentFolder, nlohmann::json letters,
+                nlohmann::json pictures);
+
   std::filesystem::path content_;
   nlohmann::json letters_;
   nlohmann::json pictures_;

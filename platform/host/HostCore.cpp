@@ -25,9 +25,11 @@ HostCore::HostCore(const Clock& clock, ApplicationServices& services, const Host
   runtime_.setMovies(&movies_);
 }
 
-// The tree goes quietly, before the runtime its listeners are registered with: closing a host
-// runs no course code.
+// The managers' state of the run ends first, while the mixer, the files and the stage it may
+// hold on to are still there. The tree then goes quietly, before the runtime its listeners are
+// registered with: closing a host runs no course code.
 HostCore::~HostCore() {
+  runtime_.states().endAll();
   runtime_.removeClockDriven(soundDecodes_);
 }
 

@@ -13,6 +13,8 @@ Runtime::Runtime(const Clock& clock)
 }
 
 Runtime::~Runtime() {
+  // The state may hold timers, sounds and display objects: it goes while the runtime is whole.
+  states_.endAll();
   if (current_ == this)
     current_ = nullptr;
 }

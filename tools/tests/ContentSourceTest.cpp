@@ -28,11 +28,20 @@ class ContentSourceTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(content_); }
 
-  json build(const json& shared, const json& with) {
+  platform::Result<json> tryBuild(const json& shared, const json& with) {
     std::ofstream(content_ / "templates" / "shared.json") << shared.dump();
     std::ofstream(content_ / "externalSWF" / "movie" / "movie.json")
         << json{{"template", "shared"}, {"with", with}}.dump();
-    return ContentSource(content_).movie("movie");
+    auto source = ContentSource::open(content_);
+    if (!source)
+      return platform::Failure{source.error()};
+    return source->movie("movie");
+  }
+  // The movie, built without a fault.
+  json build(const json& shared, const json& with) {
+    auto movie = tryBuild(shared, with);
+    EXPECT_TRUE(movie) << movie.error();
+    return movie ? std::move(*movie) : json();
   }
 
   fs::path content_;
@@ -84,12 +93,12 @@ TEST_F(ContentSourceTest, ARepeatGivesItsItemsOncePerEntryInPlaceFilledWithTheEn
 TEST_F(ContentSourceTest, ARepeatOverSomethingOtherThanEntriesIsAFaultNamingTheMovie) {
   for (const json& answers : {json("a"), json::array({"a", "e"})}) {
     SCOPED_TRACE(answers.dump());
-    try {
-      build(kRepeatingPage, {{"TITLE", "Ee"}, {"ANSWERS", answers}});
+    const auto movie = tryBuild(kRepeatingPage, {{"TITLE", "Ee"}, {"ANSWERS", answers}});
+    if (movie) {
       ADD_FAILURE() << "no fault reported";
-    } catch (const std::runtime_error& fault) {
-      EXPECT_NE(std::string(fault.what()).find("movie.json"), std::string::npos) << fault.what();
-      EXPECT_NE(std::string(fault.what()).find("repeat"), std::string::npos) << fault.what();
+    } else {
+      EXPECT_NE(movie.error().find("movie.json"), std::string::npos) << movie.error();
+      EXPECT_NE(movie.error().find("repeat"), std::string::npos) << movie.error();
     }
   }
 }
@@ -152,7 +161,7 @@ TEST_F(ContentSourceTest, AUseOfANameTheMovieLacksTakesTheSharedPicture) {
                  ["text"],
             "moon");
   std::ofstream(content_ / "pictures.json") << "{}";
-  EXPECT_THROW(build(page, json::object()), std::runtime_error) << "no picture of that name";
+  EXPECT_FALSE(tryBuild(page, json::object())) << "no picture of that name";
 }
 
 }  // namespace

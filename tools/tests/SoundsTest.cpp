@@ -155,7 +155,7 @@ std::map<std::string, std::string> spokenPhones() {
 // The movie's own sounds that the content movies name, below the sound folder.
 std::set<std::string> movieSounds() {
   std::set<std::string> sounds;
-  for (const auto& folder : ContentSource(TIRAVO_CONTENT_FOLDER).movieFolders()) {
+  for (const auto& folder : ContentSource::open(TIRAVO_CONTENT_FOLDER)->movieFolders()) {
     const auto movie = (kInstall / "externalSWF" / folder / "root.movie").string();
     for (const auto& sound : RequestValidator::validateFile(movie).sounds)
       sounds.insert((folder / sound).generic_string());

@@ -108,9 +108,6 @@ class SoundFixture : public ::testing::Test {
     AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, "app:");
     showMovie(kActivity);
   }
-  // The managers are static: the sounds of the test go before the host they play on, and the
-  // folder goes after it.
-  ~SoundFixture() override { AudioManager::clear(); }
 
   static void showMovie(const std::string& path) {
     AppPropsManager::setProp(CommonProps::CURRENT_SWF_PATH, path);

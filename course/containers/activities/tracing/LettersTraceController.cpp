@@ -4,6 +4,7 @@
 
 #include "course/library/Library.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/runtime/Runtime.h"
 #include "vellin/utils/AudioManager.h"
 
 namespace tiravo {
@@ -31,8 +32,7 @@ const vellin::PropertyTable& LettersTraceController::staticPropertyTable() {
 }
 
 std::vector<LettersTraceController*>& LettersTraceController::controllers() {
-  static auto* const all = new std::vector<LettersTraceController*>();
-  return *all;
+  return platform::currentState<Registry>().controllers;
 }
 
 void LettersTraceController::registerController(LettersTraceController& controller) {
@@ -41,7 +41,9 @@ void LettersTraceController::registerController(LettersTraceController& controll
 }
 
 void LettersTraceController::unregisterController(const LettersTraceController& controller) {
-  std::erase(controllers(), &controller);
+  // A controller may go while the course ends, after the registry.
+  if (auto* registry = platform::currentStateIfMade<Registry>())
+    std::erase(registry->controllers, &controller);
 }
 
 bool LettersTraceController::isRegistered(const LettersTraceController& controller) {

@@ -65,8 +65,10 @@ class LettersTraceController
   platform::Listener clickListener();
 
   // Controllers take themselves out when destroyed or freed, so the pointers never dangle. The
-  // list is never destroyed: a movie that a static manager still holds at exit frees its
-  // controllers after every other static is gone.
+  // registry is kept for the running course.
+  struct Registry {
+    std::vector<LettersTraceController*> controllers;
+  };
   static std::vector<LettersTraceController*>& controllers();
 
   std::vector<std::shared_ptr<platform::Clip>> letters_;

@@ -63,7 +63,7 @@ void WheelGame::initWithComponents() {
   soundButton->addEventListener(toolkit::ButtonEvent::CLICKED,
                                 platform::Listener::bind(this, &WheelGame::soundButtonClicked));
   platform::Clip::stopAll(*dog);
-  AnimatingMCManager::allowSimultaneousAnimations = true;
+  AnimatingMCManager::setAllowSimultaneousAnimations(true);
   labelInfo(kInfoText);
   showInfo();
 }
@@ -139,7 +139,7 @@ void WheelGame::destroy() {
   iguana.reset();
   wheel.reset();
   soundButton.reset();
-  AnimatingMCManager::allowSimultaneousAnimations = false;
+  AnimatingMCManager::setAllowSimultaneousAnimations(false);
   Game::destroy();
 }
 
