@@ -51,9 +51,6 @@ void VideoDecodeThread::run() {
     generation = generation_;
     decoded_.notify_all();
   }
-  // The time of the last picture decoded, where a decoder let go of while holding still
-  // takes up again.
-  std::optional<double> decodedUntil;
   for (;;) {
     std::optional<double> seekTo;
     {
@@ -61,50 +58,59 @@ void VideoDecodeThread::run() {
       const auto wanted = [this] {
         const std::size_t ahead =
             lookahead_ == Lookahead::Playing ? kFramesAhead : kFramesAheadHolding;
-        return stopping_ || seekTo_ || (!ended_ && frames_.size() < ahead);
+        return stopping_ || seekTo_ || (!resumeAt_ && !ended_ && frames_.size() < ahead);
       };
-      // A stream holding still with its picture ahead decoded may hold still for long (a
-      // finished video stays paused at its start): the codec's pictures and state go, and
-      // their memory back to the system, until decoding goes on.
-      if (!wanted() && decoder && lookahead_ == Lookahead::Holding) {
+      // A stream holding still may hold still for long (a finished video stays paused at its
+      // start): unless the main thread waits for a picture, the pictures decoded ahead, the
+      // codec's pictures and its state go, and their memory back to the system, until decoding
+      // goes on from the first picture let go of.
+      while (!wanted()) {
+        if (!decoder || lookahead_ != Lookahead::Holding || taking_) {
+          wanted_.wait(lock);
+          continue;
+        }
+        std::deque<VideoFrame> dropped;
+        if (!frames_.empty()) {
+          resumeAt_ = frames_.front().time;
+          ended_ = false;
+          dropped.swap(frames_);
+        }
         lock.unlock();
+        dropped.clear();
         decoder.reset();
         malloc_trim(0);
         lock.lock();
       }
-      wanted_.wait(lock, wanted);
       if (stopping_)
         return;
       seekTo = std::exchange(seekTo_, std::nullopt);
       generation = generation_;
     }
     if (!decoder)
-      decoder = reopen(seekTo ? std::nullopt : decodedUntil);
+      decoder = reopen();
     if (seekTo && decoder)
       decoder->seek(*seekTo);
     auto frame = decoder ? decoder->nextFrame() : std::nullopt;
     std::lock_guard lock(mutex_);
     if (generation != generation_)
       continue;
-    if (frame) {
-      decodedUntil = frame->time;
+    if (frame)
       frames_.push_back(std::move(*frame));
-    } else {
+    else
       ended_ = true;
-    }
     decoded_.notify_all();
   }
 }
 
-std::unique_ptr<VideoDecoder> VideoDecodeThread::reopen(std::optional<double> after) {
-  // The bytes opened once before, so they open again.
+std::unique_ptr<VideoDecoder> VideoDecodeThread::reopen() {
+  // The bytes opened once before, so they open again; should they not, the stream ends there.
   auto opened = VideoDecoder::open(bytes_);
-  if (!opened)
-    return nullptr;
-  auto decoder = std::move(*opened);
-  if (after)
-    decoder->seekAfter(*after);
-  return decoder;
+  return opened ? std::move(*opened) : nullptr;
+}
+
+void VideoDecodeThread::goOn() {
+  if (resumeAt_)
+    seekTo_ = std::exchange(resumeAt_, std::nullopt);
 }
 
 VideoDecodeThread::Opening VideoDecodeThread::opening(DecoderPacing pacing) {
@@ -118,6 +124,13 @@ VideoDecodeThread::Due VideoDecodeThread::take(double time, DecoderPacing pacing
   Due due;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   std::unique_lock lock(mutex_);
+  // Pictures let go of are decoded again once the time reaches the first of them.
+  if (resumeAt_ && time + kTimeSlack < *resumeAt_) {
+    due.nextTime = resumeAt_;
+    return due;
+  }
+  goOn();
+  taking_ = true;
   for (;;) {
     while (!frames_.empty() && frames_.front().time <= time + kTimeSlack) {
       due.frame = std::move(frames_.front());
@@ -135,6 +148,8 @@ VideoDecodeThread::Due VideoDecodeThread::take(double time, DecoderPacing pacing
   if (!frames_.empty())
     due.nextTime = frames_.front().time;
   due.ended = ended_ && frames_.empty();
+  taking_ = false;
+  wanted_.notify_all();
   return due;
 }
 
@@ -142,6 +157,8 @@ void VideoDecodeThread::setLookahead(Lookahead lookahead) {
   {
     std::lock_guard lock(mutex_);
     lookahead_ = lookahead;
+    if (lookahead == Lookahead::Playing)
+      goOn();
   }
   wanted_.notify_all();
 }
@@ -152,6 +169,7 @@ void VideoDecodeThread::seek(double seconds) {
     std::lock_guard lock(mutex_);
     dropped.swap(frames_);
     ended_ = false;
+    resumeAt_.reset();
     seekTo_ = seconds;
     ++generation_;
   }

@@ -78,9 +78,10 @@ class VideoDecodeThread {
 
  private:
   void run();
-  // A decoder of the same bytes, going on after the picture at `after` when given; null if
-  // they no longer open.
-  std::unique_ptr<VideoDecoder> reopen(std::optional<double> after);
+  // A decoder of the same bytes; null if they no longer open.
+  std::unique_ptr<VideoDecoder> reopen();
+  // Under the lock: decoding let go of while holding still goes on where it stopped.
+  void goOn();
 
   const MediaInput::Bytes bytes_;
   const AudioFormat soundFormat_;
@@ -96,6 +97,10 @@ class VideoDecodeThread {
   Lookahead lookahead_ = Lookahead::Playing;
   bool ended_ = false;
   std::optional<double> seekTo_;
+  // While holding still with its pictures let go of: the time of the first of them.
+  std::optional<double> resumeAt_;
+  // The main thread is in take(), waiting for the pictures the queue holds.
+  bool taking_ = false;
   // Bumped by every seek, so a picture decoded across one is dropped.
   unsigned generation_ = 0;
   bool stopping_ = false;

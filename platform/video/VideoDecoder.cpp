@@ -62,11 +62,6 @@ std::optional<VideoFrame> VideoDecoder::nextFrame() {
       continue;
     }
     skipUntil_.reset();
-    if (dropThrough_ && lastTime_ <= *dropThrough_ + kTimeSlack) {
-      av_frame_unref(frame_.get());
-      continue;
-    }
-    dropThrough_.reset();
     auto picture = convert(*frame_, lastTime_);
     av_frame_unref(frame_.get());
     return picture;
@@ -84,13 +79,7 @@ std::optional<VideoFrame> VideoDecoder::nextFrame() {
 void VideoDecoder::seek(double seconds) {
   input_->seek(seconds);
   skipUntil_ = seconds;
-  dropThrough_.reset();
   av_frame_unref(skipped_.get());
-}
-
-void VideoDecoder::seekAfter(double seconds) {
-  seek(seconds);
-  dropThrough_ = seconds;
 }
 
 VideoFrame VideoDecoder::convert(const AVFrame& frame, double time) {

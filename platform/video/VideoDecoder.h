@@ -35,9 +35,6 @@ class VideoDecoder {
   // Moves so that the next picture is the one showing at `seconds` (the last one when that
   // is at or past the end).
   void seek(double seconds);
-  // Moves so that the next picture is the one after the picture at `seconds`: a decoder
-  // opened again goes on where another left off.
-  void seekAfter(double seconds);
 
  private:
   explicit VideoDecoder(std::unique_ptr<MediaInput> input);
@@ -54,8 +51,6 @@ class VideoDecoder {
   std::optional<double> skipUntil_;
   FramePointer skipped_;
   double skippedTime_ = 0;
-  // After seekAfter: pictures at or before this were handed over by the decoder before.
-  std::optional<double> dropThrough_;
 };
 
 }  // namespace platform
