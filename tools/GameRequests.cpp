@@ -145,8 +145,8 @@ void frogLake(GameCheck& check) {
   check.parts("LAKE_LABEL", 1, 1);
   check.parts("SOUND_BUTTON", 1, 1);
   const auto flies = check.parts("FLY_WITH_LETTER", 1);
-  check.sound(tiravo::Frog::CORRECT_SOUND);
-  check.sound(tiravo::Frog::WRONG_SOUND);
+  check.sound(tiravo::Frog::kCorrectSound);
+  check.sound(tiravo::Frog::kWrongSound);
   auto rounds = check.read<std::vector<tiravo::FrogGameRoundProps>>("roundsProps");
   if (!rounds || !check.expectRounds("roundsProps", *rounds))
     return;

@@ -35,7 +35,7 @@ void AudioPlayerHandle::deactivate() {
   setHandCursor(false);
   listen(platform::Listening::Off, platform::Listening::Off);
   if (held_)
-    showHeld(false);
+    show(Look::kIdle);
 }
 
 void AudioPlayerHandle::listen(platform::Listening forPress, platform::Listening forReleases) {
@@ -55,7 +55,8 @@ void AudioPlayerHandle::listen(platform::Listening forPress, platform::Listening
   }
 }
 
-void AudioPlayerHandle::showHeld(bool held) {
+void AudioPlayerHandle::show(Look look) {
+  const bool held = look == Look::kHeld;
   held_ = held;
   const double scale = held ? kHeldScale : 1;
   platform::Runtime::current().tweens().to(weak_from_this(), kScaleSeconds,
@@ -65,14 +66,14 @@ void AudioPlayerHandle::showHeld(bool held) {
 
 void AudioPlayerHandle::pressed(platform::Event&) {
   listen(platform::Listening::Off, platform::Listening::On);
-  showHeld(true);
+  show(Look::kHeld);
   platform::Event started(DRAG_STARTED);
   dispatchEvent(started);
 }
 
 void AudioPlayerHandle::released(platform::Event&) {
   listen(platform::Listening::On, platform::Listening::Off);
-  showHeld(false);
+  show(Look::kIdle);
   platform::Event ended(platform::Event::COMPLETE);
   dispatchEvent(ended);
 }

@@ -32,8 +32,9 @@ class AudioPlayerHandle : public platform::Classed<AudioPlayerHandle, toolkit::C
   void released(platform::Event& event);
   // Listens for the press (idle) or for both releases (held), never for both kinds at once.
   void listen(platform::Listening forPress, platform::Listening forReleases);
+  enum class Look { kIdle, kHeld };
   // Frame 2 and scale 1.5 while held, frame 1 and scale 1 when idle.
-  void showHeld(bool held);
+  void show(Look look);
 
   bool held_ = false;
 };

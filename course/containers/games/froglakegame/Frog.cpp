@@ -23,9 +23,9 @@ void Frog::setState(const FrogState& state) {
   _state = &state;
   gotoAndStop(state.value);
   if (state == FrogState::CORRECT)
-    react(CORRECT_SOUND);
+    react(kCorrectSound);
   else if (state == FrogState::WRONG)
-    react(WRONG_SOUND);
+    react(kWrongSound);
 }
 
 void Frog::react(const char* sound) {

@@ -12,8 +12,8 @@ namespace tiravo {
 class Frog : public platform::Classed<Frog, vellin::SimpleButton> {
  public:
   // "eatFly.mp3" and "failPad.mp3", sounds of the game's own movie.
-  static constexpr const char* CORRECT_SOUND = "eatFly.mp3";
-  static constexpr const char* WRONG_SOUND = "failPad.mp3";
+  static constexpr const char* kCorrectSound = "eatFly.mp3";
+  static constexpr const char* kWrongSound = "failPad.mp3";
 
   static const platform::ClassInfo& staticClassInfo();
 
