@@ -52,6 +52,8 @@ class Game : public platform::Classed<Game, vellin::ControllerWithPH> {
   void finalizeGame();
   // Takes the well-done screen away and starts over.
   void wellDoneClicked(platform::Event& event);
+  // Neither the instruction card nor the well-done screen is up: the learner is playing.
+  bool inPlay() const { return !infoButton && wellDone->parent() != this; }
 
   std::shared_ptr<WellDone> wellDone;
   // Null once the learner has tapped the card away.

@@ -209,7 +209,7 @@ void FrogLakeGame::reset() {
 }
 
 void FrogLakeGame::refresh() {
-  if (infoButton || wellDone->parent() == this)
+  if (!inPlay())
     return;
   if (caughtFly_) {
     // The round is won: while its letter or word was being said, both are said again; its

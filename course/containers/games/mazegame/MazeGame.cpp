@@ -174,7 +174,7 @@ std::size_t MazeGame::roundCount() const {
 
 void MazeGame::refresh() {
   // No step waits on a sound: a round waiting for its label hears its word again.
-  if (!infoButton && wellDone->parent() != this && soundButton && soundButton->isActivated())
+  if (inPlay() && soundButton && soundButton->isActivated())
     playWord();
 }
 

@@ -48,7 +48,7 @@ class LettersGame : public Game {
   // answered one says its letter again and then moves on, so the rounds won stay won. Under
   // the instruction card or the well-done screen it does nothing.
   void refresh() override {
-    if (infoButton || wellDone->parent() == this || roundNo >= _roundsProps.size())
+    if (!inPlay() || roundNo >= _roundsProps.size())
       return;
     if (answered_) {
       // The round is won: its closing sound again, whose end moves on to the next round.

@@ -210,7 +210,7 @@ void PictureCubesGame::endRound() {
 }
 
 void PictureCubesGame::refresh() {
-  if (infoButton || wellDone->parent() == this || roundNo >= _roundsProps.size())
+  if (!inPlay() || roundNo >= _roundsProps.size())
     return;
   if (!roundCubes_.empty()) {
     // The round is won and was being said: the letter and the words again, so it ends.

@@ -182,7 +182,7 @@ void ToyBoxGame::sayToy() {
 }
 
 void ToyBoxGame::refresh() {
-  if (infoButton || wellDone->parent() == this)
+  if (!inPlay())
     return;
   // The step that waits on a sound hears it again; the toys found stay found.
   if (waitingOn_ == Wait::kRoundSound) {

@@ -121,7 +121,7 @@ void WheelGame::disableInteraction() {
 
 void WheelGame::refresh() {
   // No step waits on a sound: a round waiting for its picture hears its word again.
-  if (!infoButton && wellDone->parent() != this && soundButton && soundButton->isActivated())
+  if (inPlay() && soundButton && soundButton->isActivated())
     playSound();
 }
 
