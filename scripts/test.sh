@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking, with a short fuzzing
-# run of the movie reader between them. Every stage runs even when one before it failed; the
+# AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking, with short fuzzing
+# runs of the movie reader and of PNG files between them. Every stage runs even when one before it failed; the
 # command fails when any stage did, and says which.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -48,8 +48,10 @@ run_tests() {
 stage "normal build" "$root/scripts/build.sh" build/debug Debug
 stage "normal tests" run_tests build/debug
 
-stage "fuzzing the movie reader (a short run on the committed corpus)" \
-  "$root/scripts/fuzz-movie.sh" 20000 "$root/build/fuzz"
+# A short fuzzing run of each target on its committed corpus.
+for target in movie png; do
+  stage "fuzzing: $target" "$root/scripts/fuzz.sh" "$target" 20000 "$root/build/fuzz"
+done
 
 stage "sanitizer build" \
   "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF
