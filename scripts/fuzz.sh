@@ -24,6 +24,7 @@ case "$target" in
     executable=platform/movie/fuzz/fuzz_png_file
     corpus="$root/platform/movie/fuzz/png-corpus"
     max_len=4096
+    dictionary="$root/platform/movie/fuzz/png.dict"
     ;;
   *)
     echo "scripts/fuzz.sh: no fuzz target named $target" >&2
