@@ -130,12 +130,12 @@ int runMovie(const std::filesystem::path& movie, bool headless,
       report(movie.string() + " did not start (the messages above say why)");
     return failed ? 1 : 0;
   }
-  std::string error;
-  auto host = platform::SdlHost::open({.courseRoot = *root, .device = device}, error);
-  if (!host) {
-    std::cerr << "tiravo: no display available (" << error << "); run with --headless\n";
+  auto opened = platform::SdlHost::open({.courseRoot = *root, .device = device});
+  if (!opened) {
+    std::cerr << "tiravo: no display available (" << opened.error() << "); run with --headless\n";
     return 1;
   }
+  auto& host = *opened;
   registerClasses(host->runtime().classes());
   vellin::runMovieByItself(host->stage(), *root, movie, [&](const std::string& why) {
     report(why);
@@ -170,12 +170,12 @@ int runHeadless(const platform::CourseRoot& root, const platform::DeviceSettings
 }
 
 int runInWindow(const platform::CourseRoot& root, const platform::DeviceSettings& device) {
-  std::string error;
-  auto host = platform::SdlHost::open({.courseRoot = root.path(), .device = device}, error);
-  if (!host) {
-    std::cerr << "tiravo: no display available (" << error << "); run with --headless\n";
+  auto opened = platform::SdlHost::open({.courseRoot = root.path(), .device = device});
+  if (!opened) {
+    std::cerr << "tiravo: no display available (" << opened.error() << "); run with --headless\n";
     return 1;
   }
+  auto& host = *opened;
   registerClasses(host->runtime().classes());
   auto course = platform::Factory::makeOnStage<tiravo::Tiravo>(host->stage(), nullptr);
   host->run();

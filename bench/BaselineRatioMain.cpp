@@ -1,6 +1,7 @@
 // Runs the benchmarks of one executable and, for every benchmark `BM_X` that has a baseline
 // measured in the same run (`BM_XBaseline`, `BM_XRawCairo`, `BM_XJsonOnly`,
-// `BM_XFileReads`), prints how many times the baseline it costs.
+// `BM_XFileReads`, with the same arguments), prints how many times the baseline it costs, and
+// so for each of its counters in milliseconds (`..._ms`). With repetitions, the medians count.
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +16,57 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median)
+        continue;
+      Figures& figures = figures_[nameOf(run)];
+      if (figures.fromMedian && !median)
+        continue;
+      figures = {run.GetAdjustedRealTime(), {}, median};
+      for (const auto& [counter, value] : run.counters) {
+        if (counter.ends_with("_ms"))
+          figures.milliseconds[counter] = value.value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const {
-    for (const auto& [name, time] : times_) {
+    for (const auto& [name, figures] : figures_) {
       for (const char* suffix : {"Baseline", "RawCairo", "JsonOnly", "FileReads"}) {
-        auto baseline = times_.find(name + suffix);
-        if (baseline == times_.end() || baseline->second <= 0)
+        const auto slash = name.find('/');
+        const std::string head = name.substr(0, slash);
+        const std::string tail = slash == std::string::npos ? "" : name.substr(slash);
+        auto baseline = figures_.find(head + suffix + tail);
+        if (baseline == figures_.end() || baseline->second.time <= 0)
           continue;
-        std::printf("%s: %.4f ms a run, %.2f times %s (%.4f ms)\n", name.c_str(), time,
-                    time / baseline->second, baseline->first.c_str(), baseline->second);
+        const double floor = baseline->second.time;
+        std::printf("%s: %.4f ms a run, %.2f times %s (%.4f ms)\n", name.c_str(), figures.time,
+                    figures.time / floor, baseline->first.c_str(), floor);
+        for (const auto& [counter, value] : figures.milliseconds)
+          std::printf("  %s: %.4f ms, %.2f times the baseline\n", counter.c_str(), value,
+                      value / floor);
       }
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Figures {
+    double time = 0;
+    std::map<std::string, double> milliseconds;
+    bool fromMedian = false;
+  };
+
+  // The benchmark's name with its arguments, without how it was timed.
+  static std::string nameOf(const Run& run) {
+    benchmark::BenchmarkName name = run.run_name;
+    name.time_type.clear();
+    name.repetitions.clear();
+    name.iterations.clear();
+    return name.str();
+  }
+
+  std::map<std::string, Figures> figures_;
 };
 
 }  // namespace

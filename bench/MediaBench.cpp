@@ -80,12 +80,12 @@ std::shared_ptr<const std::vector<std::uint8_t>> stageSizedVideo() {
 // One picture per iteration, going back to the start at the end; the median of the pictures
 // is reported beside the mean, since key frames cost more than the others.
 void BM_DecodeVideoFrame(benchmark::State& state) {
-  std::string error;
-  auto decoder = VideoDecoder::open(stageSizedVideo(), error);
-  if (!decoder) {
-    state.SkipWithError(error.c_str());
+  auto opened = VideoDecoder::open(stageSizedVideo());
+  if (!opened) {
+    state.SkipWithError(opened.error().c_str());
     return;
   }
+  auto& decoder = *opened;
   std::vector<double> pictureMs;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

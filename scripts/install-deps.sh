@@ -10,7 +10,8 @@ packages=(
   libsndfile1-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   nlohmann-json3-dev libsimdjson-dev
-  ffmpeg espeak-ng lame
+  ffmpeg lame
+  festival festvox-us-slt-hts fluidsynth timgm6mb-soundfont abcmidi
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

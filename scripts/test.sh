@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and an
 # AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking, with short fuzzing
-# runs of the movie reader and of PNG files between them. Every stage runs even when one before it failed; the
-# command fails when any stage did, and says which.
+# runs of the movie reader, the sound decoder and PNG files between them. Every stage runs even
+# when one before it failed; the command fails when any stage did, and says which.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -36,6 +36,13 @@ run_tests() {
   local status=0
   TMPDIR="$scratch" "$@" ctest --test-dir "$root/$build" --output-on-failure --parallel "$jobs" ||
     status=$?
+  # Each test executable once more, whole, as one process: what one test leaves behind for the
+  # next shows there, where one test per process hides it.
+  local exe
+  for exe in $(find "$root/$build" -name '*_tests' -type f -perm -u+x | sort); do
+    echo "-- $(basename "$exe") whole, as one process"
+    (cd "$(dirname "$exe")" && TMPDIR="$scratch" "$@" "$exe" --gtest_brief=1) || status=1
+  done
   if [ -n "$(ls -A "$scratch")" ]; then
     echo "the tests left these behind in the temporary folder:"
     ls -A "$scratch"
@@ -48,10 +55,12 @@ run_tests() {
 stage "normal build" "$root/scripts/build.sh" build/debug Debug
 stage "normal tests" run_tests build/debug
 
-# A short fuzzing run of each target on its committed corpus.
-for target in movie png; do
-  stage "fuzzing: $target" "$root/scripts/fuzz.sh" "$target" 20000 "$root/build/fuzz"
-done
+stage "fuzzing the movie reader (a short run on the committed corpus)" \
+  "$root/scripts/fuzz-movie.sh" 20000 "$root/build/fuzz"
+stage "fuzzing the sound decoder (a short run on the committed corpus)" \
+  "$root/scripts/fuzz-sound.sh" 20000 "$root/build/fuzz"
+stage "fuzzing PNG files (a short run on the committed corpus)" \
+  "$root/scripts/fuzz-png.sh" 20000 "$root/build/fuzz"
 
 stage "sanitizer build" \
   "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF

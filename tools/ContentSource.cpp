@@ -22,6 +22,12 @@ constexpr const char* kPropsClass = "vendel.tiravo.props.SWFProps";
 constexpr const char* kPageClass = "vellin.display.components.Page";
 constexpr const char* kLetterFont = "Andika";
 constexpr const char* kEmojiFont = "Noto Color Emoji";
+// Width of a traced letter's painted line: its outline, the mask of the painting, is the drawn
+// stroke this wide, narrower than the pale guide band and than the track the pointer is pressed
+// in, so that written letters stay thin and apart.
+constexpr double kPaintedWidth = 40;
+// Width of the pale band a letter's strokes are drawn in, for tracing and for writing.
+constexpr double kGuideWidth = 54;
 
 // Look keys an item passes on to its placement unchanged.
 constexpr const char* kLookKeys[] = {"name",           "x",        "y",     "scale",   "scaleX",
@@ -179,6 +185,47 @@ StrokePath inPieces(const StrokePath& path, double longest) {
   return cut;
 }
 
+// The convex outline around the points of the paths (curves taken at quarters), as a closed
+// path; holes and hollows of a letter lie inside it.
+std::string outlineAround(const std::vector<StrokePath>& paths) {
+  using Point = std::pair<double, double>;
+  std::vector<Point> points;
+  for (const auto& path : paths) {
+    Point from{path.x, path.y};
+    points.push_back(from);
+    for (const auto& s : path.segments) {
+      for (double t = s.curve ? 0.25 : 1; t <= 1; t += 0.25) {
+        const double u = 1 - t;
+        points.push_back(s.curve ? Point{u * u * from.first + 2 * u * t * s.cx + t * t * s.x,
+                                         u * u * from.second + 2 * u * t * s.cy + t * t * s.y}
+                                 : Point{s.x, s.y});
+      }
+      from = {s.x, s.y};
+    }
+  }
+  std::sort(points.begin(), points.end());
+  auto cross = [](Point o, Point a, Point b) {
+    return (a.first - o.first) * (b.second - o.second) -
+           (a.second - o.second) * (b.first - o.first);
+  };
+  // The lower and then the upper chain of the hull.
+  std::vector<Point> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t floor = hull.size();
+    for (const auto& point : points) {
+      while (hull.size() >= floor + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
+        hull.pop_back();
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  std::string text;
+  for (const auto& [x, y] : hull)
+    text += (text.empty() ? "M " : " L ") + number(x) + " " + number(y);
+  return text + " L " + number(hull.front().first) + " " + number(hull.front().second);
+}
+
 json lineShape(const std::string& path, double thickness, const std::string& color) {
   return json::array(
       {{{"line",
@@ -227,15 +274,22 @@ json filled(const json& item, const json& path) {
 
 class MovieBuild {
  public:
-  MovieBuild(const json& letters, std::string source) : letters_(letters), source_(source) {}
+  MovieBuild(const json& letters, const json& pictures, std::string source)
+      : letters_(letters), pictures_(pictures), source_(source) {}
 
   json build(const json& movie) {
     definitions_ = movie.value("symbols", json::object());
     json props = {{"class", kPropsClass}, {"frames", json::array({json::object()})}};
     if (movie.contains("props")) {
+      // Switches set to true, or keys with their values.
       json calls = json::array();
-      for (const auto& key : movie["props"])
-        calls.push_back({{"call", "setProp"}, {"key", key}, {"value", true}});
+      if (movie["props"].is_object()) {
+        for (const auto& [key, value] : movie["props"].items())
+          calls.push_back({{"call", "setProp"}, {"key", key}, {"value", value}});
+      } else {
+        for (const auto& key : movie["props"])
+          calls.push_back({{"call", "setProp"}, {"key", key}, {"value", true}});
+      }
       props["frames"][0]["script"] = calls;
     }
     symbols_["Props"] = props;
@@ -320,6 +374,8 @@ class MovieBuild {
       placement["shape"] = filled(item, circlePath(item["circle"].get<double>()));
     } else if (item.contains("shape")) {
       placement["shape"] = item["shape"];
+    } else if (item.contains("bitmap")) {
+      placement["bitmap"] = {{"file", item["bitmap"]}, {"smooth", true}};
     } else if (item.contains("writing")) {
       placement["symbol"] = writing(item["writing"].get<std::string>());
     } else {
@@ -348,12 +404,19 @@ class MovieBuild {
   std::string defined(const std::string& name) {
     if (auto done = madeDefinitions_.find(name); done != madeDefinitions_.end())
       return done->second;
-    if (!definitions_.contains(name))
-      fail("\"use\": " + name + " is no symbol of the source's \"symbols\"");
-    const auto& definition = definitions_[name];
+    const bool own = definitions_.contains(name);
+    if (!own && !pictures_.contains(name))
+      fail("\"use\": " + name + " is no symbol of the source's \"symbols\" nor a picture");
+    const auto& definition = own ? definitions_[name] : pictures_[name];
     json symbol = json::object();
     if (definition.contains("class"))
       symbol["class"] = definition["class"];
+    if (!definition.contains("frames") && !definition.contains("items")) {
+      // A class alone: the library draws it.
+      if (!symbol.contains("class"))
+        fail("the symbol " + name + " has no items, frames or class");
+      return madeDefinitions_[name] = addSymbol(name, symbol);
+    }
     json frames = json::array();
     auto frameItems = definition.contains("frames") ? definition["frames"]
                                                     : json::array({definition.at("items")});
@@ -407,7 +470,7 @@ class MovieBuild {
     std::string paths;
     for (const auto& stroke : strokes)
       paths += (paths.empty() ? "" : " ") + pathText(parsePath(stroke.at("path")));
-    json shape = lineShape(paths, 54, "#FFE2A8");
+    json shape = lineShape(paths, kGuideWidth, "#FFE2A8");
     for (auto& element : lineShape(paths, 3, "#F2B14A"))
       shape.push_back(element);
     return shape;
@@ -418,10 +481,22 @@ class MovieBuild {
   std::string writing(const std::string& name) {
     const auto& strokes = letter(name).at("strokes");
     json frames = json::array();
-    auto frame = [&frames, this, &strokes](const std::string& written, int hold) {
+    // An unseen area over the whole letter, holes included, takes a tap anywhere on it.
+    std::vector<StrokePath> paths;
+    for (const auto& stroke : strokes)
+      paths.push_back(parsePath(stroke.at("path")));
+    const auto outline = outlineAround(paths);
+    json tapArea = json::array(
+        {{{"line",
+           {{"thickness", kGuideWidth}, {"color", "#000000"}, {"alpha", 0}, {"joints", "round"}}}},
+         {{"fill", {{"color", "#000000"}, {"alpha", 0}}}},
+         {{"path", outline}},
+         {{"endFill", true}}});
+    auto frame = [&frames, this, &strokes, &tapArea](const std::string& written, int hold) {
       json place = json::array({{{"depth", 1}, {"shape", guide(strokes)}}});
       if (!written.empty())
         place.push_back({{"depth", 2}, {"shape", lineShape(written, 30, "#1E6FD9")}});
+      place.push_back({{"depth", 3}, {"shape", tapArea}});
       frames.push_back({{"place", place}, {"hold", hold}});
     };
     frame("", 1);
@@ -452,31 +527,38 @@ class MovieBuild {
       ++k;
       const json settings = stroke.value("settings", json::object());
       const double thickness = settings.value("thickness", 64.0);
-      const auto written = parsePath(stroke.at("path"));
-      const auto drawn = settings.value("reverse", false) ? reversed(written) : written;
+      // The track, which the painting follows, is the drawn stroke unless the letter gives
+      // its own; in the path container both run the way `reverse` reads them.
+      const auto written = parsePath(stroke.value("track", stroke.at("path").get<std::string>()));
+      const bool reverse = settings.value("reverse", false);
+      auto asPlaced = [reverse](const StrokePath& path) {
+        return pathText(reverse ? reversed(path) : path);
+      };
       const auto& end = written.segments.empty() ? Segment{false, 0, 0, written.x, written.y}
                                                  : written.segments.back();
       json segment = {
           {"ph", "PHSegment" + strokeName + std::to_string(k)},
           {"kind", "TRACE_OBJECT_SEGMENT"},
           {"children",
-           json::array({{{"shape", lineShape(pathText(drawn), thickness + 12, "#000000")}},
-                        {{"ph", "PHPath" + strokeName + std::to_string(k)},
-                         {"kind", "TRACE_PATH_CONTAINER"},
-                         {"children", json::array({{{"shape", lineShape(pathText(drawn), thickness,
-                                                                        "#FFFFFF")}}})}},
-                        {{"ph", "PHStarIndicator"},
-                         {"kind", "BOUND_INDICATOR"},
-                         {"w", 44},
-                         {"h", 44},
-                         {"x", written.x},
-                         {"y", written.y}},
-                        {{"ph", "PHStarIndicator"},
-                         {"kind", "BOUND_INDICATOR"},
-                         {"w", 44},
-                         {"h", 44},
-                         {"x", end.x},
-                         {"y", end.y}}})}};
+           json::array(
+               {{{"shape",
+                  lineShape(asPlaced(parsePath(stroke.at("path"))), kPaintedWidth, "#000000")}},
+                {{"ph", "PHPath" + strokeName + std::to_string(k)},
+                 {"kind", "TRACE_PATH_CONTAINER"},
+                 {"children",
+                  json::array({{{"shape", lineShape(asPlaced(written), thickness, "#FFFFFF")}}})}},
+                {{"ph", "PHStarIndicator"},
+                 {"kind", "BOUND_INDICATOR"},
+                 {"w", 44},
+                 {"h", 44},
+                 {"x", written.x},
+                 {"y", written.y}},
+                {{"ph", "PHStarIndicator"},
+                 {"kind", "BOUND_INDICATOR"},
+                 {"w", 44},
+                 {"h", 44},
+                 {"x", end.x},
+                 {"y", end.y}}})}};
       if (!settings.empty())
         segment["props"] = {{"settings", settings}};
       children.push_back(segment);
@@ -488,6 +570,7 @@ class MovieBuild {
   }
 
   const json& letters_;
+  const json& pictures_;
   std::string source_;
   json definitions_;
   std::map<std::string, std::string> madeDefinitions_;
@@ -496,35 +579,54 @@ class MovieBuild {
 
 }  // namespace
 
-ContentSource::ContentSource(fs::path contentFolder) : content_(std::move(contentFolder)) {
-  std::string error;
-  letters_ = MoviePacker::readJson(content_ / "letters" / "letters.json", error);
-  if (!error.empty())
-    throw std::runtime_error(error);
+ContentSource::ContentSource(fs::path contentFolder, json letters, json pictures)
+    : content_(std::move(contentFolder)),
+      letters_(std::move(letters)),
+      pictures_(std::move(pictures)) {}
+
+platform::Result<ContentSource> ContentSource::open(fs::path contentFolder) {
+  const auto lettersFile = contentFolder / "letters" / "letters.json";
+  if (!fs::exists(lettersFile))
+    return ContentSource(std::move(contentFolder), {}, {});
+  auto letters = MoviePacker::readJson(lettersFile);
+  if (!letters)
+    return platform::Failure{letters.error()};
+  // A content folder without shared pictures has none.
+  json pictures;
+  if (const auto picturesFile = contentFolder / "pictures.json"; fs::exists(picturesFile)) {
+    auto read = MoviePacker::readJson(picturesFile);
+    if (!read)
+      return platform::Failure{read.error()};
+    pictures = std::move(*read);
+  }
+  return ContentSource(std::move(contentFolder), std::move(*letters), std::move(pictures));
 }
 
-json ContentSource::movie(const fs::path& movieFolder) const {
+platform::Result<json> ContentSource::movie(const fs::path& movieFolder) const {
   const auto file = content_ / "externalSWF" / movieFolder / "movie.json";
-  std::string error;
-  json source = MoviePacker::readJson(file, error);
-  if (!error.empty())
-    throw std::runtime_error(error);
-  if (source.contains("template")) {
-    const auto templateFile =
-        content_ / "templates" / (source["template"].get<std::string>() + ".json");
-    json shared = MoviePacker::readJson(templateFile, error);
-    if (!error.empty())
-      throw std::runtime_error(error);
-    try {
-      source = fillIn(shared, source.value("with", json::object()));
-    } catch (const std::runtime_error& fault) {
-      throw std::runtime_error(file.string() + ": " + fault.what());
+  auto source = MoviePacker::readJson(file);
+  if (!source)
+    return source;
+  // Filling in and building throw on a fault of the source. Every fault names the movie's
+  // file; the build's own say it already.
+  try {
+    if (source->contains("template")) {
+      const auto templateFile =
+          content_ / "templates" / ((*source)["template"].get<std::string>() + ".json");
+      auto shared = MoviePacker::readJson(templateFile);
+      if (!shared)
+        return shared;
+      *source = fillIn(*shared, source->value("with", json::object()));
     }
+  } catch (const std::exception& fault) {
+    return platform::Failure{file.string() + ": " + fault.what()};
   }
   try {
-    return MovieBuild(letters_, file.string()).build(source);
+    return MovieBuild(letters_, pictures_, file.string()).build(*source);
   } catch (const json::exception& fault) {
-    throw std::runtime_error(file.string() + ": " + fault.what());
+    return platform::Failure{file.string() + ": " + fault.what()};
+  } catch (const std::runtime_error& fault) {
+    return platform::Failure{fault.what()};
   }
 }
 

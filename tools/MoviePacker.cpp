@@ -12,37 +12,35 @@ namespace tools {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json MoviePacker::readJson(const fs::path& file, std::string& error) {
+platform::Result<json> MoviePacker::readJson(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return nullptr;
-  }
+  if (!in)
+    return platform::Failure{file.string() + ": cannot be read"};
   try {
     return json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } catch (const json::exception& fault) {
-    error = file.string() + ": " + fault.what();
-    return nullptr;
+    return platform::Failure{file.string() + ": " + fault.what()};
   }
 }
 
-std::string MoviePacker::write(const json& movie, const fs::path& output) {
+platform::Status MoviePacker::write(const json& movie, const fs::path& output) {
   std::error_code made;
   fs::create_directories(output.parent_path(), made);
   std::ofstream out(output, std::ios::binary | std::ios::trunc);
   out << movie.dump(1) << "\n";
   if (!out)
-    return output.string() + ": cannot be written";
-  return {};
+    return platform::Failure{output.string() + ": cannot be written"};
+  return platform::Done{};
 }
 
-std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
-  std::string error;
-  json movie = readJson(sources / "movie.json", error);
-  if (!error.empty())
-    return error;
+platform::Status MoviePacker::pack(const fs::path& sources, const fs::path& output) {
+  auto read = readJson(sources / "movie.json");
+  if (!read)
+    return platform::Failure{read.error()};
+  json movie = std::move(*read);
   if (!movie.is_object() || movie.contains("symbols"))
-    return (sources / "movie.json").string() + ": must be an object without \"symbols\"";
+    return platform::Failure{(sources / "movie.json").string() +
+                             ": must be an object without \"symbols\""};
 
   // Sorted, so the file comes out the same whatever order the folder lists its files in.
   std::map<std::string, fs::path> symbolFiles;
@@ -52,12 +50,13 @@ std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
       symbolFiles.emplace(entry.path().stem().string(), entry.path());
   }
   if (listing)
-    return (sources / "symbols").string() + ": " + listing.message();
+    return platform::Failure{(sources / "symbols").string() + ": " + listing.message()};
   json symbols = json::object();
   for (const auto& [name, file] : symbolFiles) {
-    symbols[name] = readJson(file, error);
-    if (!error.empty())
-      return error;
+    auto symbol = readJson(file);
+    if (!symbol)
+      return platform::Failure{symbol.error()};
+    symbols[name] = std::move(*symbol);
   }
   movie["symbols"] = std::move(symbols);
 
@@ -70,7 +69,7 @@ std::string MoviePacker::pack(const fs::path& sources, const fs::path& output) {
     fs::copy_file(entry.path(), output.parent_path() / entry.path().filename(),
                   fs::copy_options::overwrite_existing, copied);
     if (copied)
-      return entry.path().string() + ": cannot be copied: " + copied.message();
+      return platform::Failure{entry.path().string() + ": cannot be copied: " + copied.message()};
   }
   return write(movie, output);
 }

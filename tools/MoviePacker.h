@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Result.h"
+
 namespace tools {
 
 // Writes a movie file from its sources in the content folder:
@@ -14,14 +16,14 @@ namespace tools {
 // The result is what the movie reader reads; checking it is the caller's next step.
 class MoviePacker {
  public:
-  // Writes `output` (making its folder); returns the first fault, naming its file, or "".
-  static std::string pack(const std::filesystem::path& sources,
-                          const std::filesystem::path& output);
+  // Writes `output` (making its folder); fails with the first fault, naming its file.
+  static platform::Status pack(const std::filesystem::path& sources,
+                               const std::filesystem::path& output);
 
-  // The JSON in `file`, or null with the fault, naming the file, in `error`.
-  static nlohmann::json readJson(const std::filesystem::path& file, std::string& error);
-  // Writes the document to `output`, making its folder; returns the fault, or "".
-  static std::string write(const nlohmann::json& movie, const std::filesystem::path& output);
+  // The JSON in `file`, or the fault, naming the file.
+  static platform::Result<nlohmann::json> readJson(const std::filesystem::path& file);
+  // Writes the document to `output`, making its folder; fails naming the file.
+  static platform::Status write(const nlohmann::json& movie, const std::filesystem::path& output);
 };
 
 }  // namespace tools

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path output = argv[2];
-  if (auto fault = tools::MoviePacker::pack(argv[1], output); !fault.empty()) {
-    std::cerr << fault << "\n";
+  if (auto packed = tools::MoviePacker::pack(argv[1], output); !packed) {
+    std::cerr << packed.error() << "\n";
     return 1;
   }
   if (platform::checkMovies({output.string()}, std::cerr) != 0) {

@@ -8,6 +8,7 @@
 
 #include "platform/movie/MovieReader.h"
 #include "tools/ContentCatalogue.h"
+#include "tools/GameRequests.h"
 
 namespace tools {
 
@@ -42,6 +43,7 @@ class MovieValidation {
     for (const auto& symbol : movie_.symbols) {
       if (const auto* setup = setupOf(symbol))
         request(symbol, *setup);
+      pageAudio(symbol);
     }
     return std::move(report_);
   }
@@ -127,7 +129,7 @@ class MovieValidation {
   void collectSounds(const json& value) {
     if (value.is_object()) {
       for (const auto& [key, item] : value.items()) {
-        if ((key == "sound" || key == "soundOnComplete") && item.is_string() &&
+        if ((key == "sound" || key == "soundOnComplete" || key == "audio") && item.is_string() &&
             !item.get<std::string>().empty())
           report_.sounds.insert(item.get<std::string>());
         else if ((key == "correctSounds" || key == "sounds") && item.is_array())
@@ -141,6 +143,25 @@ class MovieValidation {
     } else if (value.is_array()) {
       for (const auto& item : value)
         collectSounds(item);
+    }
+  }
+
+  // The movie's per-page audio-player sources, set on its props, are its own sounds too.
+  void pageAudio(const SymbolData& symbol) {
+    for (const auto& frame : symbol.frames) {
+      for (const auto& call : frame.calls) {
+        const auto* set = std::get_if<platform::SetPropCall>(&call);
+        if (!set || set->key != "audio")
+          continue;
+        if (!set->value.is_array()) {
+          fault(symbol, "audio is no list");
+          continue;
+        }
+        for (const auto& track : set->value) {
+          if (track.is_string() && !track.get<std::string>().empty())
+            report_.sounds.insert(track.get<std::string>());
+        }
+      }
     }
   }
 
@@ -158,6 +179,15 @@ class MovieValidation {
     const auto children = childrenOf(symbol);
     const auto& props = setup.props;
     const std::string_view kind = entry->constant;
+    if (GameRequests::covers(kind)) {
+      auto found = GameRequests::check(kind, props, [&children](std::string_view part) {
+        return ofKind(children, {part}).size();
+      });
+      for (const auto& what : found.faults)
+        fault(symbol, what);
+      report_.sounds.merge(found.sounds);
+      return;
+    }
     if (kind == "TAP_TAP") {
       auto answers = ofKind(children, {"TAP_ANSWER", "TAP_ANSWER_WITH_SOUND"}).size();
       expectEntries(symbol, listAt(symbol, props, "answersSettings"), "answersSettings", answers,

@@ -9,7 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$(dirname "$output")"
 
-espeak-ng -v en-gb+f3 -s 115 -p 62 -w "$work/voice.wav" "Hello! Let's learn the letters, A to M!"
+# The greeting in the course's voice, at the level of its other spoken sounds.
+sounds=$(cd "$(dirname "${BASH_SOURCE[0]}")/../content/sounds" && pwd)
+TIRAVO_LETTERS=$sounds/letter-sounds.tsv TIRAVO_WORDS=$sounds/words.tsv \
+  "$(dirname "${BASH_SOURCE[0]}")/sounds/make-sound.sh" "$work/voice.mp3" say \
+  "Hello! Let's learn the letters, A to M!"
 
 colours=(E53935 FB8C00 FDD835 43A047 1E88E5 8E24AA D81B60 00ACC1 7CB342 F4511E 3949AB FFB300 00897B)
 filters="drawtext=fontfile=$font:text='Letters A to M':fontsize=84:fontcolor=0x1E6FD9:x=(w-text_w)/2:y=150"
@@ -22,7 +26,7 @@ for i in "${!letters[@]}"; do
 done
 ffmpeg -loglevel error -y \
   -f lavfi -i "color=c=0xFFF8E7:s=1024x768:r=24:d=5" \
-  -i "$work/voice.wav" \
+  -i "$work/voice.mp3" \
   -filter_complex "[0:v]${filters}[v];[1:a]apad,aresample=44100[a]" \
   -map "[v]" -map "[a]" -t 5 -c:v libx264 -pix_fmt yuv420p -c:a aac -b:a 96k \
   "$work/intro.mp4"

@@ -14,14 +14,13 @@ const platform::ClassInfo& AudioDependentContainer::staticClassInfo() {
   return info;
 }
 
-void AudioDependentContainer::listenToPlayer(bool listen) {
-  auto player =
-      std::dynamic_pointer_cast<toolkit::CoreMC>(vellin::AudioManager::audioPlayer.lock());
+void AudioDependentContainer::listenToPlayer(platform::Listening listen) {
+  auto player = std::dynamic_pointer_cast<toolkit::CoreMC>(vellin::AudioManager::audioPlayer());
   if (!player)
     return;
   const auto listener =
       platform::Listener::bind(this, &AudioDependentContainer::audioPlayerPlaying);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     player->addEventListener(toolkit::MediaPlayerEvent::STARTED_PLAYING, listener);
   } else {
     player->removeEventListener(toolkit::MediaPlayerEvent::STARTED_PLAYING, listener);
@@ -30,17 +29,17 @@ void AudioDependentContainer::listenToPlayer(bool listen) {
 
 void AudioDependentContainer::initWithComponents() {
   ControllerWithPH::initWithComponents();
-  listenToPlayer(true);
+  listenToPlayer(platform::Listening::On);
   setVisible(false);
 }
 
 void AudioDependentContainer::audioPlayerPlaying(platform::Event&) {
-  listenToPlayer(false);
+  listenToPlayer(platform::Listening::Off);
   setVisible(true);
 }
 
 void AudioDependentContainer::destroy() {
-  listenToPlayer(false);
+  listenToPlayer(platform::Listening::Off);
   ControllerWithPH::destroy();
 }
 

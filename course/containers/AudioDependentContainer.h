@@ -2,6 +2,7 @@
 
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "vellin/display/components/ControllerWithPH.h"
 
 namespace tiravo {
@@ -24,7 +25,7 @@ class AudioDependentContainer
  private:
   void audioPlayerPlaying(platform::Event& event);
   // Follows the player's start, or stops following it; nothing without a player.
-  void listenToPlayer(bool listen);
+  void listenToPlayer(platform::Listening listen);
 };
 
 }  // namespace tiravo

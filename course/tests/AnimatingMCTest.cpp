@@ -44,15 +44,14 @@ class CountingClip : public platform::Classed<CountingClip, InteractiveAnimating
   }
 };
 
-// The headless host with sounds of the shown activity, and a clean animation registry.
+// The headless host with sounds of the shown activity; the host's animation registry starts
+// empty.
 class AnimatingFixture : public vellin::testing::SoundFixture {
  protected:
   AnimatingFixture() {
-    resetRegistry();
     writeSound(std::string(kActivityFolder) + "a.mp3", 1000);
     writeSound(std::string(kActivityFolder) + "b.mp3", 1000);
   }
-  ~AnimatingFixture() override { resetRegistry(); }
 
   // A component of class T on the stage at (x, 0), made ready with an animation of `frames`
   // frames as its placeholder would hand it over.
@@ -73,12 +72,6 @@ class AnimatingFixture : public vellin::testing::SoundFixture {
     host().settle();
   }
   int playing() { return mixer().playingCount(); }
-
- private:
-  static void resetRegistry() {
-    AnimatingMCManager::clear();
-    AnimatingMCManager::allowSimultaneousAnimations = false;
-  }
 };
 
 using AnimatingMCTest = AnimatingFixture;
@@ -303,7 +296,7 @@ TEST_F(AnimatingMCManagerTest, StartingAClipStopsTheOthersUnlessSimultaneousAnim
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    AnimatingMCManager::allowSimultaneousAnimations = c.allowed;
+    AnimatingMCManager::setAllowSimultaneousAnimations(c.allowed);
     auto first = ready(30);
     auto second = ready(30, 200);
     first->playAnimation();

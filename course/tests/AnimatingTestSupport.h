@@ -23,12 +23,10 @@ inline std::shared_ptr<platform::Clip> animationClip(int frames) {
   return platform::Factory::makeWithTimeline<platform::Clip>(timeline);
 }
 
-// The headless host with sounds of the shown activity, and a clean animation registry.
+// The headless host with sounds of the shown activity; the host's animation registry starts
+// empty.
 class AnimatingFixture : public vellin::testing::SoundFixture {
  protected:
-  AnimatingFixture() { resetRegistry(); }
-  ~AnimatingFixture() override { resetRegistry(); }
-
   // A sound of the shown activity of `ms` milliseconds.
   void activitySound(const std::string& name, int ms) {
     writeSound(std::string(kActivityFolder) + name, ms);
@@ -61,12 +59,6 @@ class AnimatingFixture : public vellin::testing::SoundFixture {
     host().settle();
   }
   int playing() { return mixer().playingCount(); }
-
- private:
-  static void resetRegistry() {
-    AnimatingMCManager::clear();
-    AnimatingMCManager::allowSimultaneousAnimations = false;
-  }
 };
 
 }  // namespace tiravo::testing

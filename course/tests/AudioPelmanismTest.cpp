@@ -198,16 +198,34 @@ TEST_F(AudioPelmanismTest,
   EXPECT_EQ(playing(), 1) << "only the music goes on";
 }
 
-TEST_F(AudioPelmanismTest, ARefreshThatCutsACardsSoundDealsAnewInsteadOfLockingTheCards) {
+TEST_F(AudioPelmanismTest, ARefreshInPlayTurnsBackTheCardsNotMatchedAndKeepsThePairsFound) {
+  turnOver(0);
+  game->refresh();
+  EXPECT_TRUE(shows(0, "front")) << "under the instruction card a refresh does nothing";
   dismissInfo();
-  tapCard(0);
-  host().advanceBy(300);
+  const int twin = twinOf(0);
+  turnOver(twin);
+  ASSERT_TRUE(cards[0]->isMatched);
+
+  const int third = otherThan(0);
+  tapCard(third);
+  host().advanceBy(300);  // its sound is playing
   vellin::AudioManager::stopAll();
   game->refresh();
   host().advanceBy(1000);
-  EXPECT_EQ(activeCount(), 4);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(shows(i, "back"));
+  EXPECT_TRUE(cards[0]->isMatched && cards[twin]->isMatched) << "the pair found stays";
+  EXPECT_TRUE(shows(0, "picture"));
+  EXPECT_TRUE(shows(third, "back"));
+  EXPECT_EQ(activeCount(), 2) << "every card not matched takes taps again";
+  EXPECT_EQ(playing(), 1) << "only the music";
+
+  turnOver(third);
+  turnOver(twinOf(third));
+  host().advanceBy(3200);
+  ASSERT_TRUE(game->getFirstChildOfType<WellDone>());
+  game->refresh();
+  EXPECT_TRUE(game->getFirstChildOfType<WellDone>()) << "under the well-done screen: nothing";
+  EXPECT_TRUE(cards[third]->isMatched);
 
   game->destroy();
   host().settle();

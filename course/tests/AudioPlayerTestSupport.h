@@ -101,11 +101,7 @@ class AudioPlayerFixture : public vellin::testing::SoundFixture {
   }
   // The player stays on the stage until the host goes: it must stop reporting to this
   // fixture first.
-  ~AudioPlayerFixture() override {
-    player_->removeListeners();
-    vellin::AudioManager::clear();
-    vellin::RefreshManager::clear();
-  }
+  ~AudioPlayerFixture() override { player_->removeListeners(); }
 
   TiravoAudioPlayer& player() { return *player_; }
   const std::shared_ptr<TiravoAudioPlayer>& playerObject() { return player_; }

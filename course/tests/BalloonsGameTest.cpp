@@ -339,17 +339,15 @@ TEST_F(BalloonsGameTest, ALoneBalloonAlwaysCarriesTheAnswerAndBurstsAgainInTheNe
   EXPECT_TRUE(game->getFirstChildOfType<WellDone>());
 }
 
-TEST_F(BalloonsGameTest, ARefreshStartsTheRoundInPlayOverInsteadOfLeavingItStuck) {
+TEST_F(BalloonsGameTest, ARefreshStartsARoundNotYetAnsweredOverAndMovesAWonRoundOn) {
   placeGame();
   game->refresh();
   EXPECT_TRUE(game->getFirstChildOfType<InfoButton>()) << "nothing to start over yet";
   EXPECT_EQ(playing(), 0);
 
   dismissInfo();
-  advanceTo(1100);
+  advanceTo(300);  // the balloons rise while the round's sound plays
   const bool firstSet = firstSetShown();
-  tapBalloon(correctIndex());
-  host().advanceBy(200);
   vellin::AudioManager::stopAll();
   game->refresh();
   host().settle();
@@ -362,8 +360,15 @@ TEST_F(BalloonsGameTest, ARefreshStartsTheRoundInPlayOverInsteadOfLeavingItStuck
   advanceTo(500);
   EXPECT_EQ(activeBalloons(), 3);
 
+  advanceTo(1100);  // risen
   tapBalloon(correctIndex());
-  host().advanceBy(900);
+  host().advanceBy(200);  // the cheer for the right balloon
+  vellin::AudioManager::stopAll();
+  game->refresh();
+  host().settle();
+  EXPECT_EQ(firstSetShown(), firstSet) << "the won round is not dealt again";
+  EXPECT_EQ(playing(), 2) << "its letter sound again";
+  host().advanceBy(400);
   EXPECT_NE(firstSetShown(), firstSet) << "and on to the next";
 }
 

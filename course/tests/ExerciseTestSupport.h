@@ -127,15 +127,10 @@ class ExerciseTest : public vellin::testing::LibraryTest {
     globalSound("correct.mp3", kCorrectMs);
     globalSound("wrong.mp3", kWrongMs);
     // The player's sound is listed, so that every stop of all sounds reaches the player.
-    vellin::AudioManager::audioPlayer = player_;
+    vellin::AudioManager::setAudioPlayer(player_);
     sound("page.mp3", 5000);
     vellin::AudioManager::loadSound("page.mp3", false, false, false, /*belongsToPlayer=*/true);
     loadLibrary();
-  }
-  void TearDown() override {
-    vellin::AudioManager::clear();
-    vellin::RefreshManager::clear();
-    LibraryTest::TearDown();
   }
 
   // A sound of the shown activity, of `ms` milliseconds.

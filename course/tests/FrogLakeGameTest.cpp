@@ -377,7 +377,7 @@ TEST_F(FrogLakeGameTest, AfterTheLastRoundTheWellDoneScreenStartsTheSameRoundsOv
   EXPECT_EQ(game->children().back(), screen);
 }
 
-TEST_F(FrogLakeGameTest, ARefreshStartsAGameInPlayOverButNeverUnderTheCardOrTheWellDoneScreen) {
+TEST_F(FrogLakeGameTest, ARefreshStartsTheRoundInPlayOverAndLetsAWonRoundEnd) {
   placeGame({round({"UPPER_A"}, "FROG", {"UPPER_A"}), round({"UPPER_A"}, "DOG", {"UPPER_A"})},
             {435});
   game->refresh();
@@ -387,19 +387,25 @@ TEST_F(FrogLakeGameTest, ARefreshStartsAGameInPlayOverButNeverUnderTheCardOrTheW
 
   dismissInfo();
   const auto* first = label->picture();
+  host().advanceBy(500);
+  vellin::AudioManager::stopAll();
+  game->refresh();
+  EXPECT_EQ(label->picture(), first) << "the same round";
+  EXPECT_EQ(flies[0]->alpha(), 0) << "its fly fades in again";
+  EXPECT_EQ(frog->state(), &FrogState::DEFAULT);
+  EXPECT_TRUE(held(first->audio().c_str())) << "its word again";
   host().advanceBy(100);
+  EXPECT_TRUE(frog->isActivated());
+
   tapFrogWithFlyAt(0, 435);
   host().advanceBy(900);
   ASSERT_TRUE(held("a.mp3"));
   // The refresh button stops the letter that would move the round on.
   vellin::AudioManager::stopAll();
   game->refresh();
-  EXPECT_EQ(label->picture(), first);
-  EXPECT_EQ(flies[0]->scaleX(), 1);
-  EXPECT_EQ(flies[0]->alpha(), 0);
-  EXPECT_EQ(frog->state(), &FrogState::DEFAULT);
-  host().advanceBy(100);
-  EXPECT_TRUE(frog->isActivated()) << "round 1 is playing again";
+  EXPECT_TRUE(held("a.mp3")) << "said again";
+  host().advanceBy(400 + 600 + 1700);
+  EXPECT_NE(label->picture(), first) << "the won round has ended: on to the second";
 
   game->destroy();
   host().advanceBy(5000);

@@ -24,7 +24,7 @@ class GameFixture : public vellin::testing::SoundFixture {
  protected:
   GameFixture() {
     writeSound("assets/sounds/cheer.mp3", 2000);
-    vellin::AudioManager::audioPlayer = player_;
+    vellin::AudioManager::setAudioPlayer(player_);
     auto& classes = host().classes();
     classes.registerByOwnNames<InfoButton, WellDone>();
     classes.linkTimeline(
@@ -41,7 +41,6 @@ class GameFixture : public vellin::testing::SoundFixture {
             .place(1, "face", [] { return platform::testing::box(-150, -100, 300, 200); })
             .build());
   }
-  ~GameFixture() override { vellin::AudioManager::audioPlayer.reset(); }
 
   // A press and a release at one point, and what they set off at once.
   void tap(platform::Point at) {

@@ -146,6 +146,17 @@ TEST_F(LettersTraceControllerTest, ATapFinishesRowsThatPlayedAndLeavesIdleAndWai
   EXPECT_EQ(frames(playingRow), (std::vector<int>{5, 2, 1}));
 }
 
+// The prop `isAnimating` sets the flag: a row placed as animating counts as playing, so a tap on
+// another row finishes it instead of refreshing it.
+TEST_F(LettersTraceControllerTest, ARowGivenIsAnimatingIsFinishedByATapOnAnother) {
+  auto placedAnimating = row(0, {{"sound", "g.mp3"}, {"isAnimating", true}});
+  auto tapped = row(1);
+  EXPECT_TRUE(placedAnimating.controller->isAnimating);
+  tap(tapped);
+  EXPECT_EQ(frames(placedAnimating), lastFrames());
+  EXPECT_FALSE(placedAnimating.controller->isActivated());
+}
+
 TEST_F(LettersTraceControllerTest, ControllersLeaveTheRegistryWhenDestroyedOrFreed) {
   auto kept = row(0);
   auto destroyed = row(1);

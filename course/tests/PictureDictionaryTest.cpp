@@ -52,16 +52,11 @@ struct Moment {
 class PictureDictionaryFixture : public vellin::testing::SoundFixture {
  protected:
   PictureDictionaryFixture() {
-    AnimatingMCManager::clear();
     for (int i = 0; i < 4; ++i) {
       const std::string sound = soundOf(i);
       writeSound(std::string(kActivityFolder) + sound, 5000);
       items.push_back(entry(kSpacing * i, sound));
     }
-  }
-  ~PictureDictionaryFixture() override {
-    AnimatingMCManager::clear();
-    vellin::RefreshManager::clear();
   }
 
   void makeDictionary() {

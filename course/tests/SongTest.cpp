@@ -65,12 +65,11 @@ int frame(const AnimatingMC& component) {
   return animationOf(component).currentFrame();
 }
 
-// The open audio player with a long song as the page audio, and a clean animation registry.
-// The fixture's notes of the player's events are dropped, so that the song can follow them.
+// The open audio player with a long song as the page audio; the host's animation registry starts
+// empty. The fixture's notes of the player's events are dropped, so that the song can follow them.
 class SongFixture : public testing::AudioPlayerFixture {
  protected:
   SongFixture() {
-    resetRegistry();
     playerObject()->removeListeners();
     writeSound(std::string(kActivityFolder) + "song.mp3", 60000);
     player().setSource("song.mp3");
@@ -78,7 +77,6 @@ class SongFixture : public testing::AudioPlayerFixture {
     host().settle();
     host().advanceBy(400);
   }
-  ~SongFixture() override { resetRegistry(); }
 
   // A song on the stage with its music box and theme animation, just ready.
   void makeSong() {
@@ -106,12 +104,6 @@ class SongFixture : public testing::AudioPlayerFixture {
   std::shared_ptr<Song> song;
   std::shared_ptr<MusicBox> box;
   std::shared_ptr<AnimatingSongMC> theme;
-
- private:
-  static void resetRegistry() {
-    AnimatingMCManager::clear();
-    AnimatingMCManager::allowSimultaneousAnimations = false;
-  }
 };
 
 using SongTest = SongFixture;
@@ -120,7 +112,7 @@ using AnimatingSongMCTest = SongFixture;
 
 TEST_F(SongTest, WhenReadyTheMusicBoxFadesInAfterATenthOfASecondAndTheThemeStaysHidden) {
   makeSong();
-  EXPECT_TRUE(AnimatingMCManager::allowSimultaneousAnimations);
+  EXPECT_TRUE(AnimatingMCManager::allowSimultaneousAnimations());
   EXPECT_EQ(box->alpha(), 0);
   EXPECT_EQ(theme->alpha(), 0);
   host().advanceBy(90);

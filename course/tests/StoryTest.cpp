@@ -38,12 +38,11 @@ struct PanelSpec {
 class StoryTest : public vellin::testing::SoundFixture {
  protected:
   StoryTest() {
-    vellin::AudioManager::audioPlayer = player_;
+    vellin::AudioManager::setAudioPlayer(player_);
     for (int k = 0; k < 3; ++k)
       writeSound(std::string(kActivityFolder) + "b" + std::to_string(k) + ".mp3", 400);
     writeSound(std::string(kActivityFolder) + "spot.mp3", 2000);
   }
-  ~StoryTest() override { vellin::AudioManager::audioPlayer.reset(); }
 
   void makeStory(const std::vector<PanelSpec>& specs) {
     story = Factory::make<StoryController>();

@@ -49,7 +49,7 @@ class GamesAnimationTest : public vellin::testing::SoundFixture {
   GamesAnimationTest() {
     writeSound(std::string("assets/sounds/") + GamesAnimation::SOUND, 3000);
     writeSound(std::string(kActivityFolder) + "page.mp3", 5000);
-    vellin::AudioManager::audioPlayer = player_;
+    vellin::AudioManager::setAudioPlayer(player_);
     TimelineBuilder builder;
     for (int n = 1; n <= 5; ++n) {
       const auto name = std::to_string(n);
@@ -69,7 +69,6 @@ class GamesAnimationTest : public vellin::testing::SoundFixture {
     animation = Factory::makeWithTimeline<GamesAnimation>(builder.build());
     host().stage().addChild(animation);
   }
-  ~GamesAnimationTest() override { vellin::AudioManager::audioPlayer.reset(); }
 
   std::shared_ptr<Clip> part(const std::string& name) const {
     return std::dynamic_pointer_cast<Clip>(animation->childByName(name));

@@ -22,7 +22,7 @@ using Sent = std::vector<std::string>;
 class TiravoAudioPlayerTest : public testing::AudioPlayerFixture {};
 
 TEST_F(TiravoAudioPlayerTest, ItIsTheSoundManagersPlayerAndStandsHiddenUntilActivated) {
-  EXPECT_EQ(AudioManager::audioPlayer.lock().get(), static_cast<vellin::IAudioPlayer*>(&player()));
+  EXPECT_EQ(AudioManager::audioPlayer().get(), static_cast<vellin::IAudioPlayer*>(&player()));
   EXPECT_EQ(player().x(), 605);
   EXPECT_EQ(player().y(), -45);
   EXPECT_EQ(player().alpha(), 0);
@@ -47,9 +47,9 @@ TEST_F(TiravoAudioPlayerTest, ItIsTheSoundManagersPlayerAndStandsHiddenUntilActi
 
 TEST_F(TiravoAudioPlayerTest, TheSlotsLetGoOfAPlayerThatIsGone) {
   auto made = platform::Factory::makeWithTimeline<TiravoAudioPlayer>(testing::playerArt());
-  EXPECT_EQ(AudioManager::audioPlayer.lock().get(), static_cast<vellin::IAudioPlayer*>(made.get()));
+  EXPECT_EQ(AudioManager::audioPlayer().get(), static_cast<vellin::IAudioPlayer*>(made.get()));
   made.reset();
-  EXPECT_TRUE(AudioManager::audioPlayer.expired());
+  EXPECT_EQ(AudioManager::audioPlayer(), nullptr);
   vellin::RefreshManager::refreshRequest();
 }
 

@@ -122,11 +122,12 @@ class TiravoButtonBarTest : public platform::CourseFolderTest {
     registerCourseClasses(classes);
     classes.registerClass<vellin::testing::MovieProps>("test.MovieProps");
     classes.registerClass<BarTestMovie>(BarTestMovie::staticClassInfo().fullName());
-    std::filesystem::copy_file(TIRAVO_LIBRARY_MOVIE, root_ / "library.movie");
-  }
-  void TearDown() override {
-    AudioManager::clear();
-    CourseFolderTest::TearDown();
+    // The library file with the pictures it draws from, beside it in the install tree.
+    const std::filesystem::path library = TIRAVO_LIBRARY_MOVIE;
+    for (const auto& entry : std::filesystem::directory_iterator(library.parent_path())) {
+      if (entry.path() == library || entry.path().extension() == ".png")
+        std::filesystem::copy_file(entry.path(), root_ / entry.path().filename());
+    }
   }
 
   void loadLibrary(std::shared_ptr<vellin::IProps> sheet = std::make_shared<TiravoProps1a>()) {
@@ -182,7 +183,7 @@ class TiravoButtonBarTest : public platform::CourseFolderTest {
     return grown;
   }
   static std::shared_ptr<TiravoAudioPlayer> player() {
-    return std::dynamic_pointer_cast<TiravoAudioPlayer>(AudioManager::audioPlayer.lock());
+    return std::dynamic_pointer_cast<TiravoAudioPlayer>(AudioManager::audioPlayer());
   }
 
   std::optional<platform::HeadlessHost> host_;
@@ -257,7 +258,7 @@ TEST_F(TiravoButtonBarTest, PageAudioBringsTheClosedPlayerInWhichItsButtonOpensA
   const auto slot = bar->getFirstChildOfType<TiravoAudioPlayer>();
   ASSERT_TRUE(slot);
   EXPECT_EQ(bar->childIndex(*slot), bar->numChildren() - 1) << "on top";
-  const auto held = AudioManager::audioPlayer.lock();
+  const auto held = AudioManager::audioPlayer();
   EXPECT_FALSE(held.owner_before(slot) || slot.owner_before(held))
       << "the sound manager follows the bar's own player, not a pointer made inside it";
   EXPECT_FALSE(player()->isActivated());

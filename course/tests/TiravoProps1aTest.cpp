@@ -85,6 +85,7 @@ TEST(TiravoProps1a, ObjectsAreHeldByReference) {
 }
 
 TEST(AppPropsManager, TheFirstSheetInstalledWins) {
+  platform::HeadlessHost host;
   EXPECT_THROW(AppPropsManager::getProp(CommonProps::WIDTH), std::logic_error);
   auto first = std::make_shared<TiravoProps1a>();
   AppPropsManager::setPropsObject(first);

@@ -62,10 +62,6 @@ class TiravoTest : public platform::CourseFolderTest {
     std::filesystem::copy_file(std::filesystem::path(TIRAVO_VIDEO_FIXTURES) / "clip.mp4",
                                root_ / "assets/videos/intro.mp4");
   }
-  void TearDown() override {
-    vellin::AudioManager::clear();
-    CourseFolderTest::TearDown();
-  }
 
   void start() {
     course_ = platform::Factory::makeOnStage<Tiravo>(host_->stage(), nullptr);
@@ -138,7 +134,7 @@ TEST_F(TiravoTest, EachPageOfAMovieWithTracksSetsThePlayerOrSwitchesItOff) {
   start();
   click();
   auto player = platform::Factory::make<vellin::testing::FakeAudioPlayer>();
-  vellin::AudioManager::audioPlayer = player;
+  vellin::AudioManager::setAudioPlayer(player);
   journal().clear();
   vellin::NavigationManager::loadSWFWithPath("externalSWF/{Unit 3}/root.movie");
   host_->settle();

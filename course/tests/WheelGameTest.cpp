@@ -63,8 +63,6 @@ std::shared_ptr<Clip> clipOf(int frames, std::shared_ptr<platform::DisplayObject
 class WheelGameTest : public testing::GameFixture {
  protected:
   WheelGameTest() {
-    AnimatingMCManager::clear();
-    AnimatingMCManager::allowSimultaneousAnimations = false;
     writeSound("assets/sounds/musicPuzzleGame.mp3", 60000);
     writeSound("assets/sounds/wrong.mp3", 300);
     writeSound("assets/sounds/successAnimation.mp3", 3000);
@@ -74,7 +72,6 @@ class WheelGameTest : public testing::GameFixture {
   ~WheelGameTest() override {
     if (game)
       game->destroy();
-    AnimatingMCManager::clear();
   }
 
   void placeGame(int labelCount, nlohmann::json props = nlohmann::json::object()) {
@@ -199,7 +196,7 @@ TEST_F(WheelGameTest, UnderTheCardTheWheelStandsStillWhileItsLabelsAndSoundButto
   EXPECT_EQ(dealt, (std::set<const WheelPicture*>(kPictures, kPictures + 4)));
   EXPECT_EQ(soundButton->currentFrame(), 2);
   EXPECT_FALSE(ball->isPlaying()) << "the dog stands still";
-  EXPECT_TRUE(AnimatingMCManager::allowSimultaneousAnimations);
+  EXPECT_TRUE(AnimatingMCManager::allowSimultaneousAnimations());
   EXPECT_FALSE(letter->visible());
 
   const double before = labels[1]->x();
@@ -435,7 +432,7 @@ TEST_F(WheelGameTest, DestroyingStopsTheMusicAndWhateverWasPendingAndAnimationsT
   auto found = roundLabel();
   tapLabel(*found);
   game->destroy();
-  EXPECT_FALSE(AnimatingMCManager::allowSimultaneousAnimations);
+  EXPECT_FALSE(AnimatingMCManager::allowSimultaneousAnimations());
   host().advanceBy(3000);
   EXPECT_EQ(playing(), 0);
   EXPECT_TRUE(game->children().empty());

@@ -9,9 +9,9 @@ class SdlAudioOutput;
 class SilentAudioOutput;
 class Sound;
 class SoundChannel;
+class SoundDecodeQueue;
 class SoundDecoder;
 struct AudioFormat;
-struct DecodedSound;
 struct SoundData;
 struct Voice;
 

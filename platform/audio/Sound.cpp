@@ -2,29 +2,36 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/audio/SoundDecodeQueue.h"
 #include "platform/audio/SoundDecoder.h"
 #include "platform/files/FileReader.h"
 
 namespace platform {
 
-Sound::Sound(Runtime& runtime) : mixer_(runtime.mixer()), files_(runtime.files()) {}
+Sound::Sound(Runtime& runtime)
+    : mixer_(runtime.mixer()), decodes_(runtime.soundDecodes()), files_(runtime.files()) {}
 
 void Sound::load(std::string_view address, LoadDone done) {
-  auto arrived = Callback<void(const FileResult&)>::owned(
-      *this, [this, name = std::string(address), done](const FileResult& result) {
+  auto decoded = Callback<void(const SoundDecodeQueue::Decoded&)>::owned(
+      *this, [this, done](const SoundDecodeQueue::Decoded& sound) {
+        if (!sound) {
+          done(sound.error());
+          return;
+        }
+        data_ = *sound;
+        done(std::nullopt);
+      });
+  auto arrived = Callback<void(FileResult&)>::owned(
+      *this, [this, name = std::string(address), done, decoded](FileResult& result) {
         if (!result.ok()) {
           done(result.error());
           return;
         }
-        auto decoded = SoundDecoder::decode(result.bytes(), name, mixer_.format());
-        if (!decoded.ok()) {
-          done(decoded.error);
-          return;
-        }
-        data_ = std::move(decoded.data);
-        done(std::nullopt);
+        decodes_.decode(result.takeBytes(), name, decoded);
       });
-  files_.read(address, [arrived](FileResult result) { arrived(result); });
+  files_.read(
+      address, [arrived](FileResult result) { arrived(result); },
+      static_cast<std::uintmax_t>(SoundDecoder::kMaxFileBytes));
 }
 
 double Sound::length() const {

@@ -12,15 +12,17 @@
 
 namespace platform {
 
-// A sound file decoded into memory in the mixer's format. Its load answers in a later turn;
-// each play makes a new channel, which plays on to its end when the sound is gone.
+// A sound file decoded into memory in the mixer's format, off the main thread. Its load answers
+// in a later turn; each play makes a new channel, which plays on to its end when the sound is
+// gone.
 class Sound : public Lifetime {
  public:
   // The answer to a load: nothing on success, else a message naming the file and what was
-  // wrong (missing, unreadable, not a sound, no samples).
+  // wrong (missing, unreadable, not a sound, no samples, past one of the decoder's bounds).
   using LoadDone = Callback<void(const std::optional<std::string>& error)>;
 
-  // Plays through the runtime's mixer and reads through its file reader.
+  // Plays through the runtime's mixer, reads through its file reader and decodes on its sound
+  // decoding queue.
   explicit Sound(Runtime& runtime = Runtime::current());
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -40,6 +42,7 @@ class Sound : public Lifetime {
 
  private:
   Mixer& mixer_;
+  SoundDecodeQueue& decodes_;
   FileReader& files_;
   std::shared_ptr<const SoundData> data_;
 };

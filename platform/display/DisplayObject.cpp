@@ -412,7 +412,8 @@ double DisplayObject::height() const {
   return clippedBounds(matrix()).height;
 }
 
-void DisplayObject::setScalesFromSize(double size, bool horizontal) {
+void DisplayObject::setScalesFromSize(double size, Axis axis) {
+  const bool horizontal = axis == Axis::Horizontal;
   Rect unscaled = clippedBounds(Matrix{});
   double extent = horizontal ? unscaled.width : unscaled.height;
   if (extent <= 0)
@@ -423,11 +424,11 @@ void DisplayObject::setScalesFromSize(double size, bool horizontal) {
 }
 
 void DisplayObject::setWidth(double width) {
-  setScalesFromSize(width, true);
+  setScalesFromSize(width, Axis::Horizontal);
 }
 
 void DisplayObject::setHeight(double height) {
-  setScalesFromSize(height, false);
+  setScalesFromSize(height, Axis::Vertical);
 }
 
 bool DisplayObject::hitTestPoint(Point stagePoint) const {

@@ -192,7 +192,9 @@ class DisplayObject : public EventDispatcher,
 
   // Bounds including the own mask's clip, through `toSpace` from this object's coordinates.
   Rect clippedBounds(const Matrix& toSpace) const;
-  void setScalesFromSize(double size, bool horizontal);
+  enum class Axis { Horizontal, Vertical };
+  // Scales along `axis` so that the object's extent there becomes `size`, keeping a mirroring.
+  void setScalesFromSize(double size, Axis axis);
 
   Container* parent_ = nullptr;
   Stage* stage_ = nullptr;

@@ -61,6 +61,26 @@ struct PointerInputWalk {
     return inParent && geometry(mask, stagePoint, *inParent, true);
   }
 
+  // The topmost object whose own drawing lies under the point, input switches aside.
+  static const DisplayObject* topmost(const DisplayObject& object, Point stagePoint,
+                                      Point inParent) {
+    if (!object.visible() || object.isMask())
+      return nullptr;
+    auto local = object.fromParent(inParent);
+    if (!local)
+      return nullptr;
+    if (object.mask() && !hitsMask(*object.mask(), stagePoint))
+      return nullptr;
+    if (auto* container = dynamic_cast<const Container*>(&object)) {
+      const auto& children = container->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (const auto* hit = topmost(**it, stagePoint, *local))
+          return hit;
+      }
+    }
+    return object.hitsOwnContent(*local) ? &object : nullptr;
+  }
+
   static Hit target(const DisplayObject& object, Point stagePoint, Point inParent) {
     if (!object.visible() || object.isMask())
       return {};
@@ -104,6 +124,11 @@ std::shared_ptr<DisplayObject> PointerInput::targetAt(Point stagePoint) const {
   Hit hit = PointerInputWalk::target(stage_, stagePoint, stagePoint);
   DisplayObject* target = hit.target ? hit.target : &stage_;
   return target->shared_from_this();
+}
+
+bool PointerInput::isTopmostWithin(const DisplayObject& object, Point stagePoint) const {
+  const auto* top = PointerInputWalk::topmost(stage_, stagePoint, stagePoint);
+  return top && (top == &object || isWithin(object, *top));
 }
 
 void PointerInput::send(const std::shared_ptr<DisplayObject>& target, const char* type,
@@ -194,8 +219,14 @@ void PointerInput::notifyTouch(TouchPhase phase, int touchId, Point stagePoint) 
 
 void PointerInput::touchBegin(int touchId, Point stagePoint) {
   notifyTouch(TouchPhase::Begin, touchId, stagePoint);
-  if (pointerTouch_)
+  if (pointerTouch_) {
+    // A second finger makes the touch a gesture: the first finger's press ends without a click.
+    if (auto pressed = pressed_.lock()) {
+      pressed_.reset();
+      send(pressed, PointerEvent::RELEASE_OUTSIDE, false);
+    }
     return;
+  }
   pointerTouch_ = touchId;
   press(stagePoint);
 }

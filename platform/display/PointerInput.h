@@ -22,8 +22,9 @@ class PointerInput {
   void move(Point stagePoint);
   void release(Point stagePoint);
 
-  // Touches: the first finger down acts as the pointer until it lifts; every touch also goes
-  // to the touch observers (the gesture recognisers).
+  // Touches: the first finger down acts as the pointer until it lifts, though a second finger
+  // calls off its press (a release outside, no click); every touch also goes to the touch
+  // observers (the gesture recognisers).
   void touchBegin(int touchId, Point stagePoint);
   void touchMove(int touchId, Point stagePoint);
   void touchEnd(int touchId, Point stagePoint);
@@ -40,6 +41,10 @@ class PointerInput {
   // The object that takes a pointer event at the stage point: the topmost hit by drawn
   // geometry, redirected to the nearest ancestor that takes input; the stage when nothing is.
   std::shared_ptr<DisplayObject> targetAt(Point stagePoint) const;
+
+  // Whether the topmost drawing under the stage point belongs to the object's subtree, so a
+  // touch there is the object's and not that of something drawn above it.
+  bool isTopmostWithin(const DisplayObject& object, Point stagePoint) const;
 
   // Whether the stage point lies on what the subtree draws (hidden parts, parts at scale 0
   // and parts outside a mask do not count; opacity does not matter; masks never hit).

@@ -25,11 +25,12 @@ Result<RegularFile> openForReading(const AddressResolver& resolver, std::string_
   return file;
 }
 
-FileResult readWhole(const AddressResolver& resolver, std::string_view address) {
+FileResult readWhole(const AddressResolver& resolver, std::string_view address,
+                     std::uintmax_t maxBytes) {
   auto file = openForReading(resolver, address);
   if (!file)
     return FileResult::failure(file.error());
-  auto bytes = file->readAll();
+  auto bytes = file->readAll(maxBytes);
   if (!bytes)
     return FileResult::failure(cannotRead(address, bytes.error()));
   return FileResult::success(std::move(*bytes));
@@ -37,9 +38,10 @@ FileResult readWhole(const AddressResolver& resolver, std::string_view address) 
 
 }  // namespace
 
-void FileReader::read(std::string_view address, std::function<void(FileResult)> done) {
+void FileReader::read(std::string_view address, std::function<void(FileResult)> done,
+                      std::uintmax_t maxBytes) {
   assert(done && "read needs a callback for its answer");
-  auto result = readWhole(resolver_, address);
+  auto result = readWhole(resolver_, address, maxBytes);
   tasks_.post(
       [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,11 @@ class FileReader {
       : resolver_(resolver), tasks_(tasks) {}
 
   // Reads the whole file. A failure's message names the address and the reason: refused,
-  // missing, a folder, or not readable.
-  void read(std::string_view address, std::function<void(FileResult)> done);
+  // missing, a folder, not readable, or larger than `maxBytes` (checked before reading).
+  void read(std::string_view address, std::function<void(FileResult)> done,
+            std::uintmax_t maxBytes = kAnySize);
+
+  static constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
 
   // Learns whether the file can be opened for reading, without reading it; `error` says why
   // not, and is empty when it can.

@@ -62,7 +62,12 @@ RegularFile::~RegularFile() {
     ::close(descriptor_);
 }
 
-Result<std::vector<std::uint8_t>> RegularFile::readAll() {
+Result<std::vector<std::uint8_t>> RegularFile::readAll(std::uintmax_t maxBytes) {
+  const Failure tooLarge{"it is larger than the " + std::to_string(maxBytes) +
+                         " bytes such a file may be"};
+  struct stat status {};
+  if (::fstat(descriptor_, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+    return tooLarge;
   std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, 64 * 1024> chunk;
   while (true) {
@@ -74,6 +79,8 @@ Result<std::vector<std::uint8_t>> RegularFile::readAll() {
     if (count < 0)
       return Failure{"reading it failed: " + systemFault(path_).message};
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+    if (bytes.size() > maxBytes)
+      return tooLarge;
   }
 }
 

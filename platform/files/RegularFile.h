@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Result.h"
@@ -20,8 +21,10 @@ class RegularFile {
   RegularFile& operator=(RegularFile&& other) noexcept;
   ~RegularFile();
 
-  // The whole file, or a failure naming the path.
-  Result<std::vector<std::uint8_t>> readAll();
+  // The whole file, or a failure naming the path; also when it holds more than `maxBytes`
+  // (told from its size before reading, and while reading for a file that grows).
+  Result<std::vector<std::uint8_t>> readAll(
+      std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
  private:
   RegularFile(int descriptor, std::filesystem::path path)

@@ -39,7 +39,8 @@ void TouchGesture::touched(PointerInput::TouchPhase phase, int id, Point at) {
 
 void TouchGesture::began(int id, Point at) {
   auto target = target_.lock();
-  if (!target || !target->isOnStage() || touches_.size() == kFingers || !target->hitTestPoint(at)) {
+  if (!target || !target->isOnStage() || touches_.size() == kFingers ||
+      !target->stage()->pointer().isTopmostWithin(*target, at)) {
     return;
   }
   touches_.push_back({id, at});

@@ -11,8 +11,9 @@
 namespace platform {
 
 // A recogniser of a two-finger gesture on one display object, fed with every touch of the
-// target's stage. It follows the first two touches that begin on what the target draws;
-// further fingers, and fingers that begin elsewhere, are not its business. A gesture is
+// target's stage. It follows the first two touches that begin on what the target draws where
+// nothing else is drawn above it (a touch belongs to the topmost object under it); further
+// fingers, and fingers that begin elsewhere, are not its business. A gesture is
 // recognised when a subclass says so, then sends a change notice on every move of a followed
 // finger, and ends when either finger lifts. Recognisers never exclude one another: several on
 // one object are recognised together.

@@ -14,7 +14,8 @@ namespace platform {
 // Runs the program without a window, on a virtual clock that moves only when told to:
 // tests, benchmarks and scripted walks through the course. Input is injected through the
 // same queue a window feeds, every frame is drawn into an offscreen picture of the stage's
-// size, sound plays on a silent output that follows the clock, and nothing ever sleeps.
+// size, sound plays on a silent output that follows the clock, a turn waits for the threads
+// that decode sounds and videos rather than going on without them, and nothing ever sleeps.
 class HeadlessHost {
  public:
   // The course root defaults to the current folder.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDecodeQueue.h"
 #include "platform/display/Stage.h"
 #include "platform/files/AddressResolver.h"
 #include "platform/files/FileReader.h"
@@ -29,10 +30,10 @@ struct HostSettings {
   AddressForm movieAddresses = AddressForm::Application;
 };
 
-// What every host runs the program with: the runtime on the host's clock, the sound mixer,
-// the video planes, file access below the course root, classes by name and the movie loader,
-// the stage and the event loop. The host adds its own clock, system services and outputs
-// around it.
+// What every host runs the program with: the runtime on the host's clock, the sound mixer and
+// decoding queue, the video planes, file access below the course root, classes by name and the
+// movie loader, the stage and the event loop. The host adds its own clock, system services and
+// outputs around it.
 class HostCore {
  public:
   // The clock and services must outlive the core.
@@ -43,6 +44,7 @@ class HostCore {
 
   Runtime& runtime() { return runtime_; }
   Mixer& mixer() { return mixer_; }
+  SoundDecodeQueue& soundDecodes() { return soundDecodes_; }
   VideoPlanes& videoPlanes() { return videoPlanes_; }
   const AddressResolver& resolver() const { return resolver_; }
   FileReader& files() { return files_; }
@@ -55,6 +57,7 @@ class HostCore {
  private:
   Runtime runtime_;
   Mixer mixer_;
+  SoundDecodeQueue soundDecodes_;
   VideoPlanes videoPlanes_;
   AddressResolver resolver_;
   FileReader files_;

@@ -345,10 +345,9 @@ GraphicsElement readLine(const JsonCursor& at) {
 }
 
 GraphicsElement readPath(const JsonCursor& at) {
-  std::string error;
-  auto path = PathData::parse(at.string(Limits::kPathLength), Limits::kCoordinate, error);
+  auto path = PathData::parse(at.string(Limits::kPathLength), Limits::kCoordinate);
   if (!path)
-    at.fail("SVG path data: " + error);
+    at.fail("SVG path data: " + path.error());
   return std::move(*path);
 }
 

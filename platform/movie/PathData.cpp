@@ -116,8 +116,7 @@ class PathScanner {
 
 }  // namespace
 
-std::optional<GraphicsPath> PathData::parse(std::string_view text, double limit,
-                                            std::string& error) {
+Result<GraphicsPath> PathData::parse(std::string_view text, double limit) {
   PathScanner scanner(text);
   GraphicsPath path;
   // Sized from the command letters, so that a long path is not regrown as it is read.
@@ -132,8 +131,7 @@ std::optional<GraphicsPath> PathData::parse(std::string_view text, double limit,
   path.data.reserve(coordinates);
   // `back`: how many characters the fault lies behind the scanner.
   auto fault = [&](const std::string& expected, std::size_t back = 0) {
-    error = expected + " at character " + std::to_string(scanner.position() - back);
-    return std::nullopt;
+    return Failure{expected + " at character " + std::to_string(scanner.position() - back)};
   };
   if (scanner.atEnd())
     return fault("a path command");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/display/Graphics.h"
 
 namespace platform {
@@ -14,9 +14,9 @@ namespace platform {
 // authored path reads back exactly as written.
 class PathData {
  public:
-  // The path, or none with `error` saying what was expected and where (a character index).
+  // The path, or a failure saying what was expected and where (a character index).
   // Coordinates must be finite and within +-`limit`.
-  static std::optional<GraphicsPath> parse(std::string_view text, double limit, std::string& error);
+  static Result<GraphicsPath> parse(std::string_view text, double limit);
   // The path's text in the form `parse` reads, each number in its shortest exact spelling.
   static std::string format(const GraphicsPath& path);
 };

@@ -9,49 +9,16 @@
 #include "platform/display/TextField.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/SubtreeSignature.h"
 
 namespace platform {
 
 namespace {
 
+using S = SubtreeSignature;
+
 // A record that no object has matched yet, so that the next visit sees a change.
 constexpr std::uint64_t kNeverDrawn = ~std::uint64_t{0};
-
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-  return (hash ^ value) * 1099511628211ull + 0x9E3779B97F4A7C15ull;
-}
-
-std::uint64_t mix(std::uint64_t hash, const void* pointer) {
-  return mix(hash, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
-}
-
-std::uint64_t contentOf(const DisplayObject& object) {
-  if (const auto* shape = dynamic_cast<const Shape*>(&object))
-    return shape->graphics().revision();
-  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-    const auto& pixels = bitmap->pixels();
-    return pixels ? mix(pixels->revision(), pixels.get()) : 0;
-  }
-  return 0;
-}
-
-// Every object of a subtree, its revision and its drawing: changes with any of them.
-std::uint64_t subtreeSignature(const DisplayObject& object) {
-  std::uint64_t hash = mix(mix(mix(0, &object), object.revision()), contentOf(object));
-  if (const auto* container = dynamic_cast<const Container*>(&object)) {
-    for (const auto& child : container->children())
-      hash = mix(hash, subtreeSignature(*child));
-  }
-  return hash;
-}
-
-// A mask also moves with everything above it.
-std::uint64_t maskSignature(const DisplayObject& mask) {
-  std::uint64_t hash = subtreeSignature(mask);
-  for (const DisplayObject* above = mask.parent(); above; above = above->parent())
-    hash = mix(mix(hash, above), above->revision());
-  return hash;
-}
 
 const std::vector<std::shared_ptr<DisplayObject>>& childrenOf(const DisplayObject& container) {
   return static_cast<const Container&>(container).children();
@@ -248,7 +215,7 @@ DirtyTracker::Kind DirtyTracker::kindOf(const DisplayObject& object) {
 DirtyTracker::Look DirtyTracker::lookOf(const DisplayObject& object) {
   std::uint64_t filters = 0;
   for (const auto& filter : object.filters())
-    filters = mix(filters, filter.get());
+    filters = S::mix(filters, filter.get());
   return {object.matrix(),         object.alpha(),     object.visible(),
           object.colorTransform(), object.blendMode(), filters,
           object.mask().get(),     object.rotationX(), object.rotationY()};
@@ -259,11 +226,11 @@ std::uint64_t DirtyTracker::stampOf(const DisplayObject& object, Kind kind) {
   if (kind == Kind::Shape)
     stamp = static_cast<const Shape&>(object).graphics().revision();
   if (kind == Kind::Bitmap)
-    stamp = contentOf(object);
+    stamp = S::contentOf(object);
   if (const auto& mask = object.mask())
-    stamp = mix(stamp, maskSignature(*mask));
+    stamp = S::mix(stamp, S::ofMask(*mask));
   if (object.is3D())
-    stamp = mix(stamp, subtreeSignature(object));
+    stamp = S::mix(stamp, S::of(object));
   return stamp;
 }
 

@@ -5,6 +5,7 @@ namespace platform {
 class DirtyRegion;
 class DirtyTracker;
 class DrawnBounds;
+class FilterCache;
 class FilterEffects;
 class GraphicsPainter;
 class ImageLoader;

@@ -4,6 +4,7 @@
 
 #include "platform/display/GraphicsGeometry.h"
 #include "platform/display/PixelBlock.h"
+#include "platform/render/CairoHandles.h"
 
 namespace platform {
 
@@ -25,15 +26,14 @@ void setColour(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransfor
 
 // Sets the pattern as the source, laid through `patternToDrawing`; a pattern squashed to a line
 // shows nothing.
-void setPattern(cairo_t* cr, cairo_pattern_t* pattern, const Matrix& patternToDrawing) {
+void setPattern(cairo_t* cr, const cairo::Pattern& pattern, const Matrix& patternToDrawing) {
   if (patternToDrawing.isInvertible()) {
     cairo_matrix_t m = toCairo(patternToDrawing.inverted());
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_set_source(cr, pattern);
+    cairo_pattern_set_matrix(pattern.get(), &m);
+    cairo_set_source(cr, pattern.get());
   } else {
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
   }
-  cairo_pattern_destroy(pattern);
 }
 
 void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& style) {
@@ -46,16 +46,17 @@ void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& st
     return;
   }
   if (const auto* gradient = std::get_if<RadialGradientPaint>(&paint)) {
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const cairo::Pattern pattern(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
     for (std::size_t i = 0; i < gradient->colors.size(); ++i) {
       auto a =
           static_cast<std::uint32_t>(std::lround(std::clamp(gradient->alphas[i], 0.0, 1.0) * 255));
       std::uint32_t argb = style.colour.apply((a << 24) | (gradient->colors[i] & 0xFFFFFF));
-      cairo_pattern_add_color_stop_rgba(pattern, std::clamp(gradient->ratios[i] / 255, 0.0, 1.0),
+      cairo_pattern_add_color_stop_rgba(pattern.get(),
+                                        std::clamp(gradient->ratios[i] / 255, 0.0, 1.0),
                                         ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
                                         (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
     }
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
     setPattern(cr, pattern, gradient->box);
     return;
   }
@@ -64,11 +65,11 @@ void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& st
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
     return;
   }
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bitmap.pixels->surface());
+  const cairo::Pattern pattern(cairo_pattern_create_for_surface(bitmap.pixels->surface()));
   // A block that does not repeat shows its edge pixels beyond its sides.
-  cairo_pattern_set_extend(pattern, bitmap.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+  cairo_pattern_set_extend(pattern.get(), bitmap.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(
-      pattern, bitmap.smooth && style.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+      pattern.get(), bitmap.smooth && style.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   setPattern(cr, pattern, bitmap.matrix);
 }
 

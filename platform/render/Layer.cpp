@@ -5,27 +5,18 @@ namespace platform {
 Layer::Layer(const PixelRect& area, cairo_format_t format) : area_(area) {
   if (area.isEmpty())
     return;
-  surface_ = cairo_image_surface_create(format, area.width, area.height);
-  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface_);
-    surface_ = nullptr;
+  auto made = cairo::imageSurface(format, area.width, area.height);
+  if (!made)
     return;
-  }
+  surface_ = std::move(*made);
   // Drawing and reading the layer both use the target's pixel coordinates.
-  cairo_surface_set_device_offset(surface_, -area.x, -area.y);
-  context_ = cairo_create(surface_);
-}
-
-Layer::~Layer() {
-  if (context_)
-    cairo_destroy(context_);
-  if (surface_)
-    cairo_surface_destroy(surface_);
+  cairo_surface_set_device_offset(surface_.get(), -area.x, -area.y);
+  context_.reset(cairo_create(surface_.get()));
 }
 
 unsigned char* Layer::pixels() {
-  cairo_surface_flush(surface_);
-  return cairo_image_surface_get_data(surface_);
+  cairo_surface_flush(surface_.get());
+  return cairo_image_surface_get_data(surface_.get());
 }
 
 void Layer::paintOnto(cairo_t* target, cairo_operator_t op, double alpha) const {
@@ -33,7 +24,7 @@ void Layer::paintOnto(cairo_t* target, cairo_operator_t op, double alpha) const 
     return;
   cairo_save(target);
   cairo_identity_matrix(target);
-  cairo_set_source_surface(target, surface_, 0, 0);
+  cairo_set_source_surface(target, surface_.get(), 0, 0);
   cairo_set_operator(target, op);
   cairo_rectangle(target, area_.x, area_.y, area_.width, area_.height);
   cairo_clip(target);

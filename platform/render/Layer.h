@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "platform/render/CairoHandles.h"
 #include "platform/render/PixelRect.h"
 
 namespace platform {
@@ -13,20 +14,19 @@ class Layer {
  public:
   // An empty area, or one cairo cannot hold, gives a layer that is not ok() and draws nothing.
   explicit Layer(const PixelRect& area, cairo_format_t format = CAIRO_FORMAT_ARGB32);
-  ~Layer();
   Layer(const Layer&) = delete;
   Layer& operator=(const Layer&) = delete;
 
   bool ok() const { return context_ != nullptr; }
   const PixelRect& area() const { return area_; }
-  cairo_t* context() const { return context_; }
-  cairo_surface_t* surface() const { return surface_; }
+  cairo_t* context() const { return context_.get(); }
+  cairo_surface_t* surface() const { return surface_.get(); }
 
   // The pixels for direct access, ARGB32 premultiplied (or A8), `stride` bytes a row; call
   // pixelsChanged() after writing them.
   unsigned char* pixels();
-  int stride() const { return cairo_image_surface_get_stride(surface_); }
-  void pixelsChanged() { cairo_surface_mark_dirty(surface_); }
+  int stride() const { return cairo_image_surface_get_stride(surface_.get()); }
+  void pixelsChanged() { cairo_surface_mark_dirty(surface_.get()); }
 
   // Paints the layer onto `target` where it belongs, through the operator and with `alpha`.
   void paintOnto(cairo_t* target, cairo_operator_t op = CAIRO_OPERATOR_OVER,
@@ -34,8 +34,8 @@ class Layer {
 
  private:
   PixelRect area_;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* context_ = nullptr;
+  cairo::Surface surface_;
+  cairo::Context context_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/render/CairoHandles.h"
+
 namespace platform {
 
 PangoTextMeasurer& PangoTextMeasurer::instance() {
@@ -13,12 +15,11 @@ PangoTextMeasurer::PangoTextMeasurer()
     : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)) {
   // Unhinted metrics keep glyph advances independent of the output scale, so a layout shaped
   // once draws the same at every size and a colour change never moves a glyph.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(context_, options);
-  cairo_font_options_destroy(options);
+  const cairo::FontOptions options(cairo_font_options_create());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context_, options.get());
 }
 
 PangoTextMeasurer::~PangoTextMeasurer() {

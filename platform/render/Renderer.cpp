@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "platform/display/PixelBlock.h"
 #include "platform/display/Stage.h"
@@ -27,17 +28,19 @@ Renderer::Renderer(Stage& stage) : stage_(stage) {
   setOutputSize(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
 }
 
-Renderer::~Renderer() {
-  cairo_surface_destroy(surface_);
-}
+Renderer::~Renderer() = default;
 
 void Renderer::setOutputSize(int pixelWidth, int pixelHeight) {
   pixelWidth = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
   if (surface_ && pixelWidth == width_ && pixelHeight == height_)
     return;
-  cairo_surface_destroy(surface_);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+  auto made = cairo::imageSurface(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+  if (!made) {
+    std::cerr << "The renderer's output: " << made.error() << "\n";
+    return;
+  }
+  surface_ = std::move(*made);
   width_ = pixelWidth;
   height_ = pixelHeight;
   scale_ = std::min(width_ / Stage::kWidth, height_ / Stage::kHeight);
@@ -45,6 +48,7 @@ void Renderer::setOutputSize(int pixelWidth, int pixelHeight) {
   offset_ = {std::round((width_ - Stage::kWidth * scale_) / 2),
              std::round((height_ - Stage::kHeight * scale_) / 2)};
   tracker_.clear();
+  filterCache_.clear();
   redrawAll_ = true;
 }
 
@@ -71,11 +75,14 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
     region.addAll();
   redrawAll_ = false;
   drawnStageColor_ = stage_.color();
-  if (region.isEmpty())
+  if (region.isEmpty() || !surface_)
     return changed_;
 
+  filterCache_.keepOnly(
+      [this](const DisplayObject& object) { return tracker_.boundsOf(object).has_value(); });
   changed_ = region.rects();
-  cairo_t* cr = cairo_create(surface_);
+  const cairo::Context context(cairo_create(surface_.get()));
+  cairo_t* cr = context.get();
   for (const auto& r : changed_)
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   cairo_clip(cr);
@@ -89,11 +96,11 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   cairo_rectangle(cr, offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_);
   cairo_clip(cr);
   drawPlanes(cr);
-  TreePainter painter(
-      {scale_, true, [this](const DisplayObject& object) { return tracker_.boundsOf(object); }});
+  TreePainter painter({scale_, true,
+                       [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
+                       &filterCache_});
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
+  cairo_surface_flush(surface_.get());
   pixelsRasterised_ = region.area();
   return changed_;
 }
@@ -146,16 +153,17 @@ void Renderer::drawPlanes(cairo_t* cr) const {
 }
 
 bool Renderer::writeSnapshot(const std::filesystem::path& png) const {
-  return writePng(surface_, png);
+  return writePng(surface_.get(), png);
 }
 
 void Renderer::drawInto(PixelBlock& block, const DisplayObject& object, const Matrix& matrix,
                         bool smoothing) {
   if (!block.surface())
     return;
-  cairo_t* cr = cairo_create(block.surface());
-  TreePainter({1, smoothing, {}}).drawSource(cr, object, matrix);
-  cairo_destroy(cr);
+  {
+    const cairo::Context cr(cairo_create(block.surface()));
+    TreePainter({1, smoothing, {}}).drawSource(cr.get(), object, matrix);
+  }
   block.pixelsDrawn();
 }
 
@@ -166,15 +174,17 @@ bool Renderer::writeSnapshot(const DisplayObject& object, const std::filesystem:
       DrawnBounds::content(object, toTarget, TreePainter::sourceSpace(object, toTarget, scale)));
   if (area.isEmpty())
     return false;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
-  cairo_surface_set_device_offset(surface, -area.x, -area.y);
-  cairo_t* cr = cairo_create(surface);
-  TreePainter({scale, true, {}}).drawSource(cr, object, toTarget);
-  cairo_destroy(cr);
-  bool written = writePng(surface, png);
-  cairo_surface_destroy(surface);
-  return written;
+  auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, area.width, area.height);
+  if (!surface) {
+    std::cerr << "A snapshot for " << png.string() << ": " << surface.error() << "\n";
+    return false;
+  }
+  cairo_surface_set_device_offset(surface->get(), -area.x, -area.y);
+  {
+    const cairo::Context cr(cairo_create(surface->get()));
+    TreePainter({scale, true, {}}).drawSource(cr.get(), object, toTarget);
+  }
+  return writePng(surface->get(), png);
 }
 
 }  // namespace platform

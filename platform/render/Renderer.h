@@ -8,7 +8,9 @@
 
 #include "platform/display/Forward.h"
 #include "platform/display/Geometry.h"
+#include "platform/render/CairoHandles.h"
 #include "platform/render/DirtyTracker.h"
+#include "platform/render/FilterCache.h"
 #include "platform/render/Forward.h"
 #include "platform/render/PixelRect.h"
 
@@ -27,7 +29,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The output size in pixels (at least 1 x 1); a change redraws everything.
+  // The output size in pixels (at least 1 x 1); a change redraws everything. A size cairo
+  // cannot hold is reported on the error stream and the output keeps its size.
   void setOutputSize(int pixelWidth, int pixelHeight);
   int outputWidth() const { return width_; }
   int outputHeight() const { return height_; }
@@ -43,7 +46,9 @@ class Renderer {
   // in output pixels (empty for a still page).
   const std::vector<PixelRect>& renderFrame();
   // ARGB32 premultiplied, outputWidth x outputHeight, owned by the renderer.
-  cairo_surface_t* surface() const { return surface_; }
+  cairo_surface_t* surface() const { return surface_.get(); }
+  // The filtered pictures kept between frames.
+  const FilterCache& filterCache() const { return filterCache_; }
   // The pixels the last renderFrame rasterised.
   std::uint64_t pixelsRasterised() const { return pixelsRasterised_; }
   // The whole output as a PNG; false, with no throw, when it cannot be written.
@@ -84,8 +89,9 @@ class Renderer {
   int height_ = 0;
   double scale_ = 1;
   Point offset_;
-  cairo_surface_t* surface_ = nullptr;
+  cairo::Surface surface_;
   DirtyTracker tracker_;
+  FilterCache filterCache_;
   bool redrawAll_ = true;
   std::uint32_t drawnStageColor_ = 0;
   std::vector<PixelRect> changed_;

@@ -7,12 +7,15 @@
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/render/CairoHandles.h"
 #include "platform/render/DrawnBounds.h"
+#include "platform/render/FilterCache.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/Layer.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/PerspectiveWarp.h"
+#include "platform/render/SubtreeSignature.h"
 #include "platform/video/Video.h"
 
 namespace platform {
@@ -26,6 +29,15 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t matrix;
   cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
   cairo_set_matrix(cr, &matrix);
+}
+
+// The whole of the target, in its pixels, whatever is clipped away.
+PixelRect targetArea(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  double x = 0, y = 0;
+  cairo_surface_get_device_offset(target, &x, &y);
+  return {static_cast<int>(-x), static_cast<int>(-y), cairo_image_surface_get_width(target),
+          cairo_image_surface_get_height(target)};
 }
 
 // The part of the target that drawing can still reach, in its pixels.
@@ -158,6 +170,10 @@ void TreePainter::drawPlaced(const Pass& pass, const DisplayObject& object,
 
 void TreePainter::drawLayered(const Pass& pass, const DisplayObject& object,
                               const Placement& place) const {
+  if (settings_.filterCache && !place.turned && !object.filters().empty()) {
+    drawFiltered(pass, object, place);
+    return;
+  }
   const DrawnBounds::Space space{pass.stageToTarget, settings_.filterScale};
   Rect drawn = place.turned ? DrawnBounds::turned(object, place.parentToTarget, space)
                             : DrawnBounds::content(object, place.toTarget, space);
@@ -181,13 +197,62 @@ void TreePainter::drawLayered(const Pass& pass, const DisplayObject& object,
   composite(pass.cr, layer, place.colour, place.blend);
 }
 
+void TreePainter::drawFiltered(const Pass& pass, const DisplayObject& object,
+                               const Placement& place) const {
+  const DrawnBounds::Space space{pass.stageToTarget, settings_.filterScale};
+  // The picture covers all of the target the object can reach, not only what is redrawn now,
+  // so that later frames redrawing other parts find it whole. Past the blurs' reach the pixels
+  // are the same as those of a layer cut to the redrawn area.
+  const int margin = FilterEffects::margin(object.filters(), settings_.filterScale);
+  const PixelRect area = PixelRect::enclosing(DrawnBounds::content(object, place.toTarget, space))
+                             .intersected(targetArea(pass.cr).grown(margin));
+  const FilterCache::Key key{SubtreeSignature::of(object), place.toTarget,      pass.stageToTarget,
+                             settings_.filterScale,        settings_.smoothing, area};
+  FilterCache& cache = *settings_.filterCache;
+  const Layer* picture = cache.find(object, key);
+  if (!picture) {
+    auto made = filtered(pass, object, place.toTarget, area);
+    if (!made)
+      return;
+    picture = &cache.keep(object, key, std::move(made));
+  }
+  if (!object.mask() && isAlphaOnly(place.colour)) {
+    picture->paintOnto(pass.cr, operatorOf(place.blend),
+                       std::clamp(place.colour.alphaMultiplier, 0.0, 1.0));
+    return;
+  }
+  // The mask and the colour change the pixels, so they act on a copy.
+  Layer copy(area);
+  if (!copy.ok())
+    return;
+  picture->paintOnto(copy.context(), CAIRO_OPERATOR_SOURCE);
+  if (object.mask())
+    applyMask({copy.context(), pass.stageToTarget, std::nullopt}, copy, object, place.toTarget);
+  composite(pass.cr, copy, place.colour, place.blend);
+}
+
+std::unique_ptr<Layer> TreePainter::filtered(const Pass& pass, const DisplayObject& object,
+                                             const Matrix& toTarget, const PixelRect& area) const {
+  auto layer = std::make_unique<Layer>(area);
+  if (!layer->ok())
+    return nullptr;
+  drawContent(
+      {layer->context(), pass.stageToTarget, pass.cull ? std::optional(area) : std::nullopt},
+      object, toTarget, {});
+  FilterEffects::apply(*layer, object.filters(), settings_.filterScale);
+  return layer;
+}
+
 void TreePainter::drawContent(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
                               const ColorTransform& colour) const {
-  drawOwn(pass, object, toTarget, colour);
+  // A container draws nothing of its own, so the kinds that do are not asked about: on the
+  // course's deep class trees each such question costs a walk up the whole tree.
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (const auto& child : container->children())
       drawObject(pass, *child, toTarget, colour);
+    return;
   }
+  drawOwn(pass, object, toTarget, colour);
 }
 
 void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
@@ -267,13 +332,13 @@ void TreePainter::drawPicture(cairo_t* cr, const Picture& picture, const Matrix&
   }
   // A video's frame is fitted to its box; a bitmap's block is drawn at its own size.
   cairo_scale(cr, picture.width / pixels->width(), picture.height / pixels->height());
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels->surface());
+  const cairo::Pattern pattern(cairo_pattern_create_for_surface(pixels->surface()));
   // Edge pixels continue beyond the block, so its sides stay sharp when scaled.
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(
-      pattern, picture.smoothing && settings_.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern.get(), picture.smoothing && settings_.smoothing
+                                              ? CAIRO_FILTER_GOOD
+                                              : CAIRO_FILTER_NEAREST);
+  cairo_set_source(cr, pattern.get());
   if (alpha >= 1) {
     cairo_fill(cr);
   } else {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/display/BlendMode.h"
@@ -28,6 +29,8 @@ class TreePainter {
     // Where the renderer knows an object's drawn area on the target, objects outside the area
     // being redrawn are skipped.
     std::function<std::optional<Rect>(const DisplayObject&)> knownBounds;
+    // Where filtered pictures are kept from one drawing to the next; none makes them afresh.
+    FilterCache* filterCache = nullptr;
   };
 
   explicit TreePainter(Settings settings) : settings_(std::move(settings)) {}
@@ -63,6 +66,11 @@ class TreePainter {
                   const ColorTransform& inherited) const;
   void drawPlaced(const Pass& pass, const DisplayObject& object, const Placement& place) const;
   void drawLayered(const Pass& pass, const DisplayObject& object, const Placement& place) const;
+  // A flat object with filters, through the kept picture of its filtered subtree.
+  void drawFiltered(const Pass& pass, const DisplayObject& object, const Placement& place) const;
+  // The object's subtree drawn into a layer of `area` with its filters applied.
+  std::unique_ptr<Layer> filtered(const Pass& pass, const DisplayObject& object,
+                                  const Matrix& toTarget, const PixelRect& area) const;
   void drawContent(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,
                    const ColorTransform& colour) const;
   void drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& toTarget,

@@ -13,6 +13,8 @@ Runtime::Runtime(const Clock& clock)
 }
 
 Runtime::~Runtime() {
+  // The state may hold timers, sounds and display objects: it goes while the runtime is whole.
+  states_.endAll();
   if (current_ == this)
     current_ = nullptr;
 }
@@ -35,6 +37,11 @@ FileReader& Runtime::files() {
 Mixer& Runtime::mixer() {
   assert(mixer_ && "the host has not set the mixer");
   return *mixer_;
+}
+
+SoundDecodeQueue& Runtime::soundDecodes() {
+  assert(soundDecodes_ && "the host has not set the sound decoding queue");
+  return *soundDecodes_;
 }
 
 VideoPlanes& Runtime::videoPlanes() {

@@ -9,6 +9,7 @@
 #include "platform/base/Lifetime.h"
 #include "platform/events/FrameNotices.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/StateSlots.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ClockDriven.h"
 #include "platform/time/TaskQueue.h"
@@ -21,13 +22,16 @@ class ApplicationServices;
 class ClassRegistry;
 class FileReader;
 class Mixer;
+class SoundDecodeQueue;
 class MovieLoader;
 class VideoPlanes;
 
 // The services of one running program: clock, later turns, timers, tweens, random numbers,
-// per-frame listeners and the uncaught-error handler. A host makes one and installs it as the
-// current runtime; each test makes a fresh one. Objects that may outlive it (a video stream
-// held by a static) check its lifetime token before reaching back into it.
+// per-frame listeners, the uncaught-error handler and the state of the parts above the platform
+// that keep it between calls (their managers). A host makes one and installs it as the current
+// runtime; each test makes a fresh one. Ending it ends that state first, while every service is
+// still there. Objects that may outlive it check its lifetime token before reaching back into
+// it.
 class Runtime : public Lifetime {
  public:
   // Returns true when the handler took care of the error (suppressing the default report).
@@ -51,6 +55,8 @@ class Runtime : public Lifetime {
   TweenEngine& tweens() { return tweens_; }
   Random& random() { return random_; }
   FrameNotices& frameNotices() { return frameNotices_; }
+  // The managers' state of this run; see currentState below.
+  StateSlots& states() { return states_; }
 
   // The system services; set by the host before the program starts.
   ApplicationServices& services();
@@ -62,6 +68,9 @@ class Runtime : public Lifetime {
   // The sound mixer; set by the host.
   Mixer& mixer();
   void setMixer(Mixer* mixer) { mixer_ = mixer; }
+  // Decodes sound files off the main thread; set by the host.
+  SoundDecodeQueue& soundDecodes();
+  void setSoundDecodes(SoundDecodeQueue* decodes) { soundDecodes_ = decodes; }
   // The hardware video planes the stage offers (none in a window); set by the host.
   VideoPlanes& videoPlanes();
   void setVideoPlanes(VideoPlanes* planes) { videoPlanes_ = planes; }
@@ -98,11 +107,27 @@ class Runtime : public Lifetime {
   ApplicationServices* services_ = nullptr;
   FileReader* files_ = nullptr;
   Mixer* mixer_ = nullptr;
+  SoundDecodeQueue* soundDecodes_ = nullptr;
   ClassRegistry* classes_ = nullptr;
   MovieLoader* movies_ = nullptr;
   VideoPlanes* videoPlanes_ = nullptr;
   std::vector<ClockDriven*> clockDriven_;
   UncaughtErrorHandler handler_;
+  StateSlots states_;
 };
+
+// The current runtime's state of kind T, made at its first use: how a manager with a static
+// interface finds the fields it keeps for this run.
+template <class T>
+T& currentState() {
+  return Runtime::current().states().get<T>();
+}
+
+// The current runtime's state of kind T if one is running and has made it, else null: for
+// calls that only take something away, which may come while a runtime ends or after it.
+template <class T>
+T* currentStateIfMade() {
+  return Runtime::hasCurrent() ? Runtime::current().states().find<T>() : nullptr;
+}
 
 }  // namespace platform

@@ -25,11 +25,11 @@ std::unique_ptr<AudioOutput> openSoundOutput(Mixer& mixer, const Clock& clock) {
 constexpr double kLongestWaitMs = 1000;
 }  // namespace
 
-std::unique_ptr<SdlHost> SdlHost::open(const SdlHostOptions& options, std::string& error) {
-  auto window = SdlWindow::open("Tiravo", options.windowSize, error);
+Result<std::unique_ptr<SdlHost>> SdlHost::open(const SdlHostOptions& options) {
+  auto window = SdlWindow::open("Tiravo", options.windowSize);
   if (!window)
-    return nullptr;
-  return std::unique_ptr<SdlHost>(new SdlHost(std::move(window), options));
+    return Failure{window.error()};
+  return std::unique_ptr<SdlHost>(new SdlHost(std::move(*window), options));
 }
 
 SdlHost::SdlHost(std::unique_ptr<SdlWindow> window, const SdlHostOptions& options)

@@ -30,9 +30,8 @@ struct SdlHostOptions {
 // timer or input, whichever comes first.
 class SdlHost {
  public:
-  // Opens the window. Null when no display can be opened, with the system's reason in
-  // `error`.
-  static std::unique_ptr<SdlHost> open(const SdlHostOptions& options, std::string& error);
+  // Opens the window; fails with the system's reason when no display can be opened.
+  static Result<std::unique_ptr<SdlHost>> open(const SdlHostOptions& options);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;

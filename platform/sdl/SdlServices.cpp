@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +57,16 @@ SdlServices::SdlServices(SdlWindow& window, DeviceSettings settings)
       deviceId_(identifierFrom(machineId())) {}
 
 bool SdlServices::hasTouchScreen() const {
-  return settings_.touchScreen.value_or(SDL_GetNumTouchDevices() > 0);
+  if (settings_.touchScreen)
+    return *settings_.touchScreen;
+  std::vector<SDL_TouchDeviceType> devices;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    devices.push_back(SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)));
+  return anyTouchScreen(devices);
+}
+
+bool SdlServices::anyTouchScreen(const std::vector<SDL_TouchDeviceType>& devices) {
+  return std::find(devices.begin(), devices.end(), SDL_TOUCH_DEVICE_DIRECT) != devices.end();
 }
 
 bool SdlServices::hasPhysicalKeyboard() const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/ApplicationServices.h"
 #include "platform/sdl/Forward.h"
@@ -26,6 +27,7 @@ class SdlServices final : public ApplicationServices {
   SdlServices(SdlWindow& window, DeviceSettings settings);
 
   std::string osDescription() const override { return os_; }
+  // A direct touch device among SDL's, unless the settings answer in its place.
   bool hasTouchScreen() const override;
   bool hasPhysicalKeyboard() const override;
   double pixelDensity() const override;
@@ -45,6 +47,9 @@ class SdlServices final : public ApplicationServices {
   static std::string describeOs(std::string_view sdlPlatform, std::string_view version);
   // Desktop systems have a physical keyboard; tablets and phones are taken to have none.
   static bool keyboardExpected(std::string_view sdlPlatform);
+  // Whether any of the touch devices is a touch screen: only a direct one is, the fingers
+  // touching what they act on. Trackpads and pens' tablets report indirect touches.
+  static bool anyTouchScreen(const std::vector<SDL_TouchDeviceType>& devices);
   // A stable identifier made from the machine's own id, which it does not reveal.
   static std::string identifierFrom(std::string_view machineId);
 

@@ -29,24 +29,21 @@ void offerOnlyDisplayDrivers() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, SdlSize size,
-                                           std::string& error) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const std::string& title, SdlSize size) {
   offerOnlyDisplayDrivers();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return Failure{SDL_GetError()};
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // No vertical sync: presenting must never hold up the timers that fall due between frames.
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
-    error = SDL_GetError();
+    Failure failure{SDL_GetError()};
     if (window)
       SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return failure;
   }
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/display/PointerInput.h"
 #include "platform/render/PixelRect.h"
 
@@ -24,10 +25,9 @@ struct SdlSize {
 // renderer and a streaming texture that holds the last picture at the window's pixel size.
 class SdlWindow {
  public:
-  // Starts the video system and opens a resizable window of `size` points. Null when no
-  // display can be opened, with the system's reason in `error`.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, SdlSize size,
-                                         std::string& error);
+  // Starts the video system and opens a resizable window of `size` points; fails with the
+  // system's reason when no display can be opened.
+  static Result<std::unique_ptr<SdlWindow>> open(const std::string& title, SdlSize size);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

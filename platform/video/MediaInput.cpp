@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
 }
 
 namespace platform {
@@ -9,6 +10,10 @@ namespace platform {
 namespace {
 
 constexpr int kReadBufferSize = 64 * 1024;
+// The demuxers that may read a file: the mp4 and QuickTime family the course's videos are made
+// in. Nothing else is probed for, so a playlist or a list of files renamed as a video is not
+// a video.
+constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2";
 
 std::string describe(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -20,7 +25,7 @@ std::string describe(int error) {
 
 MediaInput::MediaInput(Bytes bytes) : bytes_(std::move(bytes)), file_(*bytes_) {}
 
-std::unique_ptr<MediaInput> MediaInput::open(Bytes bytes, AVMediaType type, std::string& error) {
+Result<std::unique_ptr<MediaInput>> MediaInput::open(Bytes bytes, AVMediaType type) {
   std::unique_ptr<MediaInput> input(new MediaInput(std::move(bytes)));
   auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
   input->io_ = avio_alloc_context(buffer, kReadBufferSize, 0, input.get(), &MediaInput::readPacket,
@@ -29,35 +34,34 @@ std::unique_ptr<MediaInput> MediaInput::open(Bytes bytes, AVMediaType type, std:
   if (!buffer || !input->io_ || !input->format_) {
     if (!input->io_)
       av_free(buffer);
-    error = "out of memory";
-    return nullptr;
+    return Failure{"out of memory"};
   }
   input->format_->pb = input->io_;
+  // The file's bytes are all there is to read: no protocol, and any other file or address a
+  // demuxer asks for is refused.
+  input->format_->io_open = &MediaInput::refuseOpening;
+  input->format_->protocol_whitelist = av_strdup("");
+  input->format_->format_whitelist = av_strdup(kContainers);
+  if (!input->format_->protocol_whitelist || !input->format_->format_whitelist)
+    return Failure{"out of memory"};
   // A failed open frees the context and nulls the pointer.
-  if (int result = avformat_open_input(&input->format_, nullptr, nullptr, nullptr); result < 0) {
-    error = "not a media file (" + describe(result) + ")";
-    return nullptr;
-  }
-  if (int result = avformat_find_stream_info(input->format_, nullptr); result < 0) {
-    error = "its streams cannot be read (" + describe(result) + ")";
-    return nullptr;
-  }
+  if (int result = avformat_open_input(&input->format_, nullptr, nullptr, nullptr); result < 0)
+    return Failure{"not an mp4 or QuickTime file (" + describe(result) + ")"};
+  if (int result = avformat_find_stream_info(input->format_, nullptr); result < 0)
+    return Failure{"its streams cannot be read (" + describe(result) + ")"};
   const AVCodec* decoder = nullptr;
   input->streamIndex_ = av_find_best_stream(input->format_, type, -1, -1, &decoder, 0);
-  if (input->streamIndex_ < 0 || !decoder) {
-    error = std::string("it has no ") + av_get_media_type_string(type) + " stream to decode";
-    return nullptr;
-  }
+  if (input->streamIndex_ < 0 || !decoder)
+    return Failure{std::string("it has no ") + av_get_media_type_string(type) +
+                   " stream to decode"};
   AVStream* stream = input->stream();
   input->startTime_ = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
   input->codec_.reset(avcodec_alloc_context3(decoder));
   input->packet_.reset(av_packet_alloc());
   if (!input->codec_ || !input->packet_ ||
       avcodec_parameters_to_context(input->codec_.get(), stream->codecpar) < 0 ||
-      avcodec_open2(input->codec_.get(), decoder, nullptr) < 0) {
-    error = std::string("its ") + av_get_media_type_string(type) + " cannot be decoded";
-    return nullptr;
-  }
+      avcodec_open2(input->codec_.get(), decoder, nullptr) < 0)
+    return Failure{std::string("its ") + av_get_media_type_string(type) + " cannot be decoded"};
   return input;
 }
 
@@ -75,6 +79,10 @@ MediaInput::~MediaInput() {
 int MediaInput::readPacket(void* input, std::uint8_t* buffer, int size) {
   const auto read = static_cast<MediaInput*>(input)->file_.read(buffer, size);
   return read > 0 ? static_cast<int>(read) : AVERROR_EOF;
+}
+
+int MediaInput::refuseOpening(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
 }
 
 std::int64_t MediaInput::seekBytes(void* input, std::int64_t offset, int whence) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/MemoryFile.h"
+#include "platform/base/Result.h"
 #include "platform/video/FfmpegHandles.h"
 
 namespace platform {
@@ -16,9 +17,11 @@ class MediaInput {
  public:
   using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-  // The file's best stream of `type` ready to decode; null, with the reason in `error`, when
-  // the bytes are no media file libavformat knows or hold no such stream it can decode.
-  static std::unique_ptr<MediaInput> open(Bytes bytes, AVMediaType type, std::string& error);
+  // The file's best stream of `type` ready to decode, or the reason it cannot be: the bytes
+  // are no file of the containers the course uses (the mp4 and QuickTime family), or hold no
+  // such stream that can be decoded. Only the bytes are read: a container that would open
+  // other files or addresses (a playlist, a list of files) is refused.
+  static Result<std::unique_ptr<MediaInput>> open(Bytes bytes, AVMediaType type);
   ~MediaInput();
   MediaInput(const MediaInput&) = delete;
   MediaInput& operator=(const MediaInput&) = delete;
@@ -42,6 +45,8 @@ class MediaInput {
   explicit MediaInput(Bytes bytes);
 
   static int readPacket(void* input, std::uint8_t* buffer, int size);
+  static int refuseOpening(AVFormatContext* format, AVIOContext** io, const char* address,
+                           int flags, AVDictionary** options);
   static std::int64_t seekBytes(void* input, std::int64_t offset, int whence);
 
   Bytes bytes_;

@@ -33,10 +33,10 @@ bool appendConverted(SwrContext* resampler, const AVFrame* frame, int channels,
 
 std::shared_ptr<const SoundData> SoundTrackDecoder::decode(MediaInput::Bytes bytes,
                                                            const AudioFormat& format) {
-  std::string error;
-  auto input = MediaInput::open(std::move(bytes), AVMEDIA_TYPE_AUDIO, error);
-  if (!input)
+  auto opened = MediaInput::open(std::move(bytes), AVMEDIA_TYPE_AUDIO);
+  if (!opened)
     return nullptr;
+  auto& input = *opened;
   AVChannelLayout layout;
   av_channel_layout_default(&layout, format.channels);
   SwrContext* made = nullptr;

@@ -11,9 +11,10 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/SoundData.h"
+#include "platform/time/DecoderPacing.h"
+#include "platform/video/Forward.h"
 #include "platform/video/MediaInput.h"
 #include "platform/video/VideoFrame.h"
-#include "platform/video/VideoPacing.h"
 
 namespace platform {
 
@@ -55,7 +56,7 @@ class VideoDecodeThread {
 
   // Main thread. How opening went; waiting for the decoder, blocks until it is known (at most
   // `patience`).
-  Opening opening(VideoPacing pacing);
+  Opening opening(DecoderPacing pacing);
   // Valid once the opening is Open.
   const Media& media() const { return media_; }
   // Why the file cannot be played, once the opening has Failed.
@@ -64,15 +65,22 @@ class VideoDecodeThread {
   // Main thread. Hands over the pictures due at `time`, dropping older ones unseen. Waiting for
   // the decoder, blocks (at most `patience`) until the picture after `time` or the end is
   // decoded, so that what shows follows a virtual clock exactly.
-  Due take(double time, VideoPacing pacing);
+  Due take(double time, DecoderPacing pacing);
   // Main thread. Decoding starts again at `seconds`; pictures decoded before are dropped.
   void seek(double seconds);
+  // How far the thread decodes ahead: a few pictures while the stream plays, to ride out a
+  // slow one; one while it holds still, so that a paused stream keeps little memory.
+  enum class Lookahead { Playing, Holding };
+  void setLookahead(Lookahead lookahead);
 
   // Longest wait for the decoder before giving up on it; only a broken decoder takes as long.
   static constexpr std::chrono::seconds patience{10};
 
  private:
   void run();
+  // A decoder of the same bytes, going on after the picture at `after` when given; null if
+  // they no longer open.
+  std::unique_ptr<VideoDecoder> reopen(std::optional<double> after);
 
   const MediaInput::Bytes bytes_;
   const AudioFormat soundFormat_;
@@ -85,6 +93,7 @@ class VideoDecodeThread {
   Media media_;
   std::string failure_;
   std::deque<VideoFrame> frames_;
+  Lookahead lookahead_ = Lookahead::Playing;
   bool ended_ = false;
   std::optional<double> seekTo_;
   // Bumped by every seek, so a picture decoded across one is dropped.

@@ -12,15 +12,19 @@ constexpr double kFallbackFrameRate = 24;
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(MediaInput::Bytes bytes, std::string& error) {
-  auto input = MediaInput::open(std::move(bytes), AVMEDIA_TYPE_VIDEO, error);
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(MediaInput::Bytes bytes) {
+  auto input = MediaInput::open(std::move(bytes), AVMEDIA_TYPE_VIDEO);
   if (!input)
-    return nullptr;
-  if (input->codec()->width <= 0 || input->codec()->height <= 0) {
-    error = "its pictures have no size";
-    return nullptr;
-  }
-  return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(input)));
+    return Failure{input.error()};
+  const int width = (*input)->codec()->width;
+  const int height = (*input)->codec()->height;
+  if (width <= 0 || height <= 0)
+    return Failure{"its pictures have no size"};
+  if (width > kMaxSide || height > kMaxSide)
+    return Failure{"its pictures are " + std::to_string(width) + " x " + std::to_string(height) +
+                   "; a video may be at most " + std::to_string(kMaxSide) + " x " +
+                   std::to_string(kMaxSide)};
+  return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(*input)));
 }
 
 VideoDecoder::VideoDecoder(std::unique_ptr<MediaInput> input)
@@ -43,6 +47,11 @@ double VideoDecoder::duration() const {
 
 std::optional<VideoFrame> VideoDecoder::nextFrame() {
   while (input_->decodeNext(frame_.get())) {
+    // A stream that changes its size on the way is held to the same bound.
+    if (frame_->width > kMaxSide || frame_->height > kMaxSide) {
+      av_frame_unref(frame_.get());
+      continue;
+    }
     const std::int64_t timestamp = frame_->best_effort_timestamp;
     lastTime_ =
         timestamp == AV_NOPTS_VALUE ? lastTime_ + frameDuration_ : input_->secondsAt(timestamp);
@@ -53,6 +62,11 @@ std::optional<VideoFrame> VideoDecoder::nextFrame() {
       continue;
     }
     skipUntil_.reset();
+    if (dropThrough_ && lastTime_ <= *dropThrough_ + kTimeSlack) {
+      av_frame_unref(frame_.get());
+      continue;
+    }
+    dropThrough_.reset();
     auto picture = convert(*frame_, lastTime_);
     av_frame_unref(frame_.get());
     return picture;
@@ -70,7 +84,13 @@ std::optional<VideoFrame> VideoDecoder::nextFrame() {
 void VideoDecoder::seek(double seconds) {
   input_->seek(seconds);
   skipUntil_ = seconds;
+  dropThrough_.reset();
   av_frame_unref(skipped_.get());
+}
+
+void VideoDecoder::seekAfter(double seconds) {
+  seek(seconds);
+  dropThrough_ = seconds;
 }
 
 VideoFrame VideoDecoder::convert(const AVFrame& frame, double time) {

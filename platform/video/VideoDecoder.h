@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Result.h"
 #include "platform/video/FfmpegHandles.h"
 #include "platform/video/MediaInput.h"
 #include "platform/video/VideoFrame.h"
@@ -14,8 +15,13 @@ namespace platform {
 // pixel block the renderer draws directly. Used by one thread at a time.
 class VideoDecoder {
  public:
-  // Null, with the reason in `error`, when the bytes hold no video stream FFmpeg decodes.
-  static std::unique_ptr<VideoDecoder> open(MediaInput::Bytes bytes, std::string& error);
+  // Pictures larger than this on either side are refused: a picture's memory grows with its
+  // area, and the stage is 1,024 x 768.
+  static constexpr int kMaxSide = 2048;
+
+  // The decoder, or the reason there is none: the bytes hold no video stream FFmpeg decodes,
+  // or its pictures have no size or are larger than the bound.
+  static Result<std::unique_ptr<VideoDecoder>> open(MediaInput::Bytes bytes);
 
   int width() const { return input_->codec()->width; }
   int height() const { return input_->codec()->height; }
@@ -29,6 +35,9 @@ class VideoDecoder {
   // Moves so that the next picture is the one showing at `seconds` (the last one when that
   // is at or past the end).
   void seek(double seconds);
+  // Moves so that the next picture is the one after the picture at `seconds`: a decoder
+  // opened again goes on where another left off.
+  void seekAfter(double seconds);
 
  private:
   explicit VideoDecoder(std::unique_ptr<MediaInput> input);
@@ -45,6 +54,8 @@ class VideoDecoder {
   std::optional<double> skipUntil_;
   FramePointer skipped_;
   double skippedTime_ = 0;
+  // After seekAfter: pictures at or before this were handed over by the decoder before.
+  std::optional<double> dropThrough_;
 };
 
 }  // namespace platform

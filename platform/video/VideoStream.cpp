@@ -27,8 +27,7 @@ VideoStream::VideoStream(Runtime& runtime)
     : runtime_(runtime),
       runtimeAlive_(runtime.lifetimeToken()),
       mixer_(runtime.mixer()),
-      pacing_(dynamic_cast<const VirtualClock*>(&runtime.clock()) ? VideoPacing::WaitForDecoder
-                                                                  : VideoPacing::TakeReady) {
+      pacing_(pacingFor(runtime.clock())) {
   runtime_.addClockDriven(*this);
 }
 
@@ -63,6 +62,7 @@ void VideoStream::pause() {
   heldSeconds_ = time();
   intent_ = Intent::Pause;
   if (opened_) {
+    decoder_->setLookahead(VideoDecodeThread::Lookahead::Holding);
     stopSound();
     postStatus(VideoStatus::Paused);
   }
@@ -73,6 +73,7 @@ void VideoStream::resume() {
     return;
   intent_ = Intent::Play;
   if (opened_) {
+    decoder_->setLookahead(VideoDecodeThread::Lookahead::Playing);
     startClock(heldSeconds_);
     startSound(heldSeconds_);
     postStatus(VideoStatus::Resumed);
@@ -93,6 +94,8 @@ void VideoStream::seek(double seconds) {
   // Before the file has opened, the seek waits for it.
   if (!opened_)
     return;
+  decoder_->setLookahead(intent_ == Intent::Play ? VideoDecodeThread::Lookahead::Playing
+                                                 : VideoDecodeThread::Lookahead::Holding);
   decoder_->seek(target);
   if (intent_ == Intent::Play) {
     startClock(target);
@@ -169,7 +172,7 @@ std::optional<double> VideoStream::nextWakeMs() const {
     return poll;
   // Under the virtual clock a seek shows its picture in the very next turn.
   if (seekShowing_)
-    return pacing_ == VideoPacing::WaitForDecoder ? lastTurnMs_ : poll;
+    return pacing_ == DecoderPacing::WaitForDecoder ? lastTurnMs_ : poll;
   if (intent_ != Intent::Play)
     return std::nullopt;
   std::optional<double> wake;

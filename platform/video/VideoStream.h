@@ -12,8 +12,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/ClockDriven.h"
+#include "platform/time/DecoderPacing.h"
 #include "platform/video/Forward.h"
-#include "platform/video/VideoPacing.h"
 #include "platform/video/VideoStatusEvent.h"
 
 namespace platform {
@@ -89,7 +89,7 @@ class VideoStream : public EventDispatcher, public ClockDriven {
   std::weak_ptr<const void> runtimeAlive_;
   Mixer& mixer_;
   // Under a virtual clock, turns wait for the decoder.
-  const VideoPacing pacing_;
+  const DecoderPacing pacing_;
 
   std::string address_;
   std::uint64_t playSerial_ = 0;

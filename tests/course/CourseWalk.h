@@ -26,6 +26,7 @@
 #include "platform/display/Factory.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
+#include "tests/course/ContentMovies.h"
 #include "vellin/display/components/buttons/ButtonWithSound.h"
 #include "vellin/interfaces/INavigationButton.h"
 #include "vellin/library/EngineClasses.h"
@@ -108,18 +109,6 @@ class CourseWalk : public ::testing::Test {
   platform::HeadlessHost host_{TIRAVO_INSTALL_TREE};
   std::shared_ptr<Tiravo> course_;
 };
-
-// Every content movie of the install tree, by its path from the course root.
-inline std::vector<std::string> contentMovies() {
-  const std::filesystem::path root = TIRAVO_INSTALL_TREE;
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "externalSWF")) {
-    if (entry.path().filename() == "root.movie")
-      paths.push_back(entry.path().lexically_relative(root).generic_string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 // "externalSWF/{Unit 5}/Activity 3/root.movie" gives "Unit 5 - Activity 3".
 inline std::string snapshotName(const std::string& path) {

@@ -27,12 +27,12 @@ class WindowTest : public ::testing::Test {
   }
 
   ::testing::AssertionResult open(SdlSize size, DeviceSettings device = {}) {
-    std::string error;
-    host = SdlHost::open({.windowSize = size, .device = device, .clock = &clock}, error);
-    if (!host)
+    auto opened = SdlHost::open({.windowSize = size, .device = device, .clock = &clock});
+    if (!opened)
       return ::testing::AssertionFailure()
-             << "no display could be opened (" << error
+             << "no display could be opened (" << opened.error()
              << "); set TIRAVO_NO_DISPLAY_TESTS to skip the window tests";
+    host = std::move(*opened);
     // The system's pointer rests in the middle of the screen. Away from it, only the test's
     // own input moves over the stage; the turn takes the pointer's leaving.
     SDL_SetWindowPosition(host->window().handle(), 0, 0);

@@ -71,6 +71,11 @@ class BrokenInstall : public ::testing::Test {
     fs::create_directories(folder_);
     for (const char* part : {"library.movie", "assets", "externalSWF"})
       fs::copy(program.parent_path() / part, folder_ / part, fs::copy_options::recursive);
+    // The pictures the library draws lie beside it.
+    for (const auto& entry : fs::directory_iterator(program.parent_path())) {
+      if (entry.path().extension() == ".png")
+        fs::copy_file(entry.path(), folder_ / entry.path().filename());
+    }
     std::error_code crossesDevices;
     fs::create_hard_link(program, folder_ / "tiravo", crossesDevices);
     if (crossesDevices)

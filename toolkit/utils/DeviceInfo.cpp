@@ -16,21 +16,27 @@ platform::ApplicationServices& services() {
 
 }  // namespace
 
+DeviceInfo::Fields& DeviceInfo::fields() {
+  return platform::currentState<Fields>();
+}
+
 bool DeviceInfo::isTablet(double screenWidth, double screenHeight) {
-  if (screenInches == 0) {
+  auto& f = fields();
+  if (f.screenInches == 0) {
     const double inches = std::hypot(screenWidth, screenHeight) / services().pixelDensity();
-    screenInches = std::round(inches * 100) / 100;
+    f.screenInches = std::round(inches * 100) / 100;
   }
-  return screenInches >= MIN_SCREEN_SIZE;
+  return f.screenInches >= MIN_SCREEN_SIZE;
 }
 
 std::string DeviceInfo::os() {
-  if (!_os.empty())
-    return _os;
+  auto& f = fields();
+  if (!f._os.empty())
+    return f._os;
   const auto description = services().osDescription();
   for (const char* name : {OS::WINDOWS, OS::MAC, OS::IOS, OS::ANDROID}) {
     if (description.find(name) != std::string::npos)
-      return _os = name;
+      return f._os = name;
   }
   return {};
 }
@@ -45,9 +51,10 @@ bool DeviceInfo::hasTouchscreen() {
 }
 
 std::string DeviceInfo::udid() {
-  if (_udid.empty())
-    _udid = services().deviceIdentifier();
-  return _udid;
+  auto& f = fields();
+  if (f._udid.empty())
+    f._udid = services().deviceIdentifier();
+  return f._udid;
 }
 
 }  // namespace toolkit

@@ -4,7 +4,8 @@
 
 namespace toolkit {
 
-// Facts about the device, from the system services the host installs.
+// Facts about the device, from the system services the host installs. What it keeps, it
+// keeps for the running course: a new host asks again.
 class DeviceInfo {
  public:
   DeviceInfo() = delete;
@@ -25,9 +26,13 @@ class DeviceInfo {
   static std::string udid();
 
  private:
-  static inline double screenInches = 0;
-  static inline std::string _os;
-  static inline std::string _udid;
+  // The kept answers.
+  struct Fields {
+    double screenInches = 0;
+    std::string _os;
+    std::string _udid;
+  };
+  static Fields& fields();
 };
 
 }  // namespace toolkit

@@ -49,7 +49,7 @@ std::vector<std::string> switchesOf(const fs::path& folder) {
 // Every movie of the sources is in the install tree, passes the movie checker and the request
 // validator, and finds each sound it names in its own sound folder.
 TEST(BuiltTreeTest, EveryMovieIsBuiltCheckedAndHasItsSounds) {
-  const auto folders = ContentSource(kContent).movieFolders();
+  const auto folders = ContentSource::open(kContent)->movieFolders();
   ASSERT_FALSE(folders.empty());
   for (const auto& folder : folders) {
     SCOPED_TRACE(folder.string());
@@ -290,7 +290,7 @@ TEST(BuiltTreeTest, TheUnitAndReviewActivitiesSayTheirSoundsAndHoldTheirExercise
 // letter-set pages the symbol named after A says and writes B.
 TEST(BuiltTreeTest, EachLetterAnimationWritesTheLetterItsSoundSays) {
   int animations = 0;
-  for (const auto& folder : ContentSource(kContent).movieFolders()) {
+  for (const auto& folder : ContentSource::open(kContent)->movieFolders()) {
     const auto movie = readMovie(folder);
     for (const auto& [name, setup] : setupsOf(movie)) {
       if (!std::string(setup["kind"]).ends_with(".AnimatingTrace"))

@@ -28,11 +28,20 @@ class ContentSourceTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(content_); }
 
-  json build(const json& shared, const json& with) {
+  platform::Result<json> tryBuild(const json& shared, const json& with) {
     std::ofstream(content_ / "templates" / "shared.json") << shared.dump();
     std::ofstream(content_ / "externalSWF" / "movie" / "movie.json")
         << json{{"template", "shared"}, {"with", with}}.dump();
-    return ContentSource(content_).movie("movie");
+    auto source = ContentSource::open(content_);
+    if (!source)
+      return platform::Failure{source.error()};
+    return source->movie("movie");
+  }
+  // The movie, built without a fault.
+  json build(const json& shared, const json& with) {
+    auto movie = tryBuild(shared, with);
+    EXPECT_TRUE(movie) << movie.error();
+    return movie ? std::move(*movie) : json();
   }
 
   fs::path content_;
@@ -84,12 +93,12 @@ TEST_F(ContentSourceTest, ARepeatGivesItsItemsOncePerEntryInPlaceFilledWithTheEn
 TEST_F(ContentSourceTest, ARepeatOverSomethingOtherThanEntriesIsAFaultNamingTheMovie) {
   for (const json& answers : {json("a"), json::array({"a", "e"})}) {
     SCOPED_TRACE(answers.dump());
-    try {
-      build(kRepeatingPage, {{"TITLE", "Ee"}, {"ANSWERS", answers}});
+    const auto movie = tryBuild(kRepeatingPage, {{"TITLE", "Ee"}, {"ANSWERS", answers}});
+    if (movie) {
       ADD_FAILURE() << "no fault reported";
-    } catch (const std::runtime_error& fault) {
-      EXPECT_NE(std::string(fault.what()).find("movie.json"), std::string::npos) << fault.what();
-      EXPECT_NE(std::string(fault.what()).find("repeat"), std::string::npos) << fault.what();
+    } else {
+      EXPECT_NE(movie.error().find("movie.json"), std::string::npos) << movie.error();
+      EXPECT_NE(movie.error().find("repeat"), std::string::npos) << movie.error();
     }
   }
 }
@@ -131,6 +140,28 @@ TEST_F(ContentSourceTest, AListInsidePropsIsSplicedAndAWholeValueIsKept) {
   const auto& props = movie["symbols"]["PHTapTap"]["frames"][0]["script"][0]["props"];
   EXPECT_EQ(props["answersSettings"], answers);
   EXPECT_EQ(props["slotsSettings"], slots);
+}
+
+// A picture several movies show is drawn once, in the content folder's pictures, and placed by
+// name where a movie's own symbols do not have it; a movie's own symbol of that name comes first.
+TEST_F(ContentSourceTest, AUseOfANameTheMovieLacksTakesTheSharedPicture) {
+  std::ofstream(content_ / "pictures.json") << R"({
+    "PicSun": {"items": [{"circle": 20, "fill": "#FFD54F"}]},
+    "PicMoon": {"items": [{"circle": 10, "fill": "#EEEEEE"}]}})";
+  const json page = {
+      {"symbols", {{"PicMoon", {{"items", json::array({{{"text", "moon"}}})}}}}},
+      {"pages", json::array({json::array({{{"use", "PicSun"}}, {{"use", "PicMoon"}}})})}};
+  auto movie = build(page, json::object());
+  const auto& place = movie["symbols"]["Page1"]["frames"][0]["place"];
+  ASSERT_EQ(place.size(), 3u) << "the page's background, then the two pictures";
+  EXPECT_TRUE(
+      movie["symbols"][place[1]["symbol"].get<std::string>()]["frames"][0]["place"][0].contains(
+          "shape"));
+  EXPECT_EQ(movie["symbols"][place[2]["symbol"].get<std::string>()]["frames"][0]["place"][0]["text"]
+                 ["text"],
+            "moon");
+  std::ofstream(content_ / "pictures.json") << "{}";
+  EXPECT_FALSE(tryBuild(page, json::object())) << "no picture of that name";
 }
 
 }  // namespace

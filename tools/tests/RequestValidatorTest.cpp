@@ -113,7 +113,7 @@ TEST_F(RequestValidatorTest, PositionsBeyondTheirKindAndMisplacedPartsAreFaults)
         {"Marker", placeholder(Library::BOUND_INDICATOR, false)}},
        "holds 1 BOUND_INDICATOR requests, wants 2"},
       {"a kind the content may not name",
-       {{"Top", placeholder(Library::MAZE_GAME, true)}},
+       {{"Top", placeholder(Library::BUTTONBAR, true)}},
        "which is no catalogue constant"},
   };
   for (const auto& test : cases) {
@@ -131,6 +131,94 @@ TEST_F(RequestValidatorTest, AFileTheReaderRefusesIsOneFault) {
   auto report = RequestValidator::validateFile(file.string());
   ASSERT_EQ(report.faults.size(), 1u);
   EXPECT_NE(report.faults[0].find("broken.movie"), std::string::npos);
+}
+
+// A game holding `count` parts of each kind given, with its props.
+json gameSymbols(const char* game, std::vector<std::pair<const char*, int>> parts, json props) {
+  json symbols;
+  std::vector<std::string> children;
+  for (const auto& [kind, count] : parts) {
+    const std::string name = std::string("Part") + kind;
+    symbols[name] = placeholder(kind, false);
+    for (int i = 0; i < count; ++i)
+      children.push_back(name);
+  }
+  symbols["Top"] = placeholder(game, true, children, props);
+  return symbols;
+}
+
+TEST_F(RequestValidatorTest, GamesPassWithTheirPartsAndRoundsAndNameEverySoundTheyPlay) {
+  auto memory = validate(
+      gameSymbols(Library::AUDIO_PELMANISM, {{Library::AUDIO_CARD, 4}}, {{"cardIDs", {1, 2}}}));
+  EXPECT_TRUE(memory.faults.empty()) << memory.faults.front();
+  EXPECT_EQ(memory.sounds, (std::set<std::string>{"1.mp3", "2.mp3"}));
+
+  auto frog = validate(gameSymbols(Library::FROG_LAKE_GAME,
+                                   {{Library::FROG, 1},
+                                    {Library::LAKE_LABEL, 1},
+                                    {Library::SOUND_BUTTON, 1},
+                                    {Library::FLY_WITH_LETTER, 2}},
+                                   {{"roundsProps",
+                                     {{{"letters", {"UPPER_A", "LOWER_B"}},
+                                       {"picture", "DOG"},
+                                       {"correctLetters", {"LOWER_B"}}}}}}));
+  EXPECT_TRUE(frog.faults.empty()) << frog.faults.front();
+  EXPECT_EQ(frog.sounds, (std::set<std::string>{"dog.mp3", "b.mp3", "eatFly.mp3", "failPad.mp3"}));
+}
+
+TEST_F(RequestValidatorTest, AGameMissingPartsOrWithRoundsItWouldRefuseIsAFault) {
+  const json balloonParts = {{"sound", "a.mp3"}, {"letterSound", "a.mp3"}};
+  auto balloonRound = [&](json correct, json letters) {
+    json round = balloonParts;
+    round["correctLetter"] = correct;
+    round["letters"] = letters;
+    return json{{"roundsProps", {round}}};
+  };
+  const std::vector<std::pair<const char*, int>> balloons{{Library::LETTER_BALLOON, 2},
+                                                          {Library::SOUND_BUTTON, 1}};
+  struct Case {
+    const char* name;
+    json symbols;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"ids for another number of cards",
+       gameSymbols(Library::AUDIO_PELMANISM, {{Library::AUDIO_CARD, 8}}, {{"cardIDs", {1, 2, 3}}}),
+       "cardIDs has 3 ids for 8 cards"},
+      {"a round that does not show its answer",
+       gameSymbols(Library::BALLOONS_GAME, balloons,
+                   balloonRound("UPPER_C", {"UPPER_A", "UPPER_B"})),
+       "roundsProps[1] does not show its correctLetter"},
+      {"a letter no game knows",
+       gameSymbols(Library::BALLOONS_GAME, balloons, balloonRound("UPPER_A", {"UPPER_A", "NINE"})),
+       "roundsProps is malformed"},
+      {"a frog lake without its frog",
+       gameSymbols(
+           Library::FROG_LAKE_GAME,
+           {{Library::LAKE_LABEL, 1}, {Library::SOUND_BUTTON, 1}, {Library::FLY_WITH_LETTER, 1}},
+           {{"roundsProps",
+             {{{"letters", {"UPPER_A"}}, {"picture", "DOG"}, {"correctLetters", {"UPPER_A"}}}}}}),
+       "holds 0 FROG requests, wants 1"},
+      {"a maze label at a node the maze lacks",
+       gameSymbols(Library::MAZE_GAME,
+                   {{Library::MAZE_NODE, 2},
+                    {Library::MAZE_LABEL, 1},
+                    {Library::MAZE_PLAYER, 1},
+                    {Library::SOUND_BUTTON, 1}},
+                   {{"labelsPictures", {"FOX"}}, {"labelsNodes", {9}}}),
+       "labelsNodes names 9 of 2 nodes"},
+      {"a game without its rounds",
+       gameSymbols(Library::LETTER_BUBBLES_GAME,
+                   {{Library::LETTER_BUBBLE, 2}, {Library::FISH_AUDIO_BUTTON, 1}}, json::object()),
+       "has no roundsProps"},
+  };
+  for (const auto& test : cases) {
+    auto report = validate(test.symbols);
+    bool found = false;
+    for (const auto& fault : report.faults)
+      found = found || fault.find(test.fault) != std::string::npos;
+    EXPECT_TRUE(found) << test.name << ": " << ::testing::PrintToString(report.faults);
+  }
 }
 
 }  // namespace

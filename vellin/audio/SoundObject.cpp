@@ -42,17 +42,17 @@ void SoundObject::play(std::int32_t startPosition, Completion callbackOnComplete
   // Nothing to start yet; an auto-play sound starts by itself when its data arrives.
   if (!_sound)
     return;
-  listenToChannel(false);
+  listenToChannel(platform::Listening::Off);
   state_ = IS_PLAYING;
   channel_ = _sound->play(startPosition == -1 ? pausePosition_ : startPosition, sndTransform_);
-  listenToChannel(true);
+  listenToChannel(platform::Listening::On);
   pausePosition_ = 0;
 }
 
 void SoundObject::soundFinishedPlaying(platform::Event&) {
   auto keepAlive = weak_from_this().lock();
   state_ = IS_STOPPED;
-  listenToChannel(false);
+  listenToChannel(platform::Listening::Off);
   if (_isBackground) {
     AssetsManager::assetRequest(fileRequest_);
     return;
@@ -112,18 +112,18 @@ void SoundObject::setPosition(double value) {
 }
 
 void SoundObject::destroy() {
-  listenToChannel(false);
+  listenToChannel(platform::Listening::Off);
   channel_.reset();
   _sound.reset();
   state_ = IS_STOPPED;
   destroyed_ = true;
 }
 
-void SoundObject::listenToChannel(bool listen) {
+void SoundObject::listenToChannel(platform::Listening listen) {
   if (!channel_)
     return;
   const auto listener = platform::Listener::bind(this, &SoundObject::soundFinishedPlaying);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     channel_->addEventListener(platform::Event::SOUND_COMPLETE, listener);
   } else {
     channel_->removeEventListener(platform::Event::SOUND_COMPLETE, listener);

@@ -8,6 +8,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/base/Callback.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/Listening.h"
 #include "vellin/utils/misc/AssetRequest.h"
 
 namespace vellin {
@@ -67,7 +68,7 @@ class SoundObject : public platform::EventDispatcher,
   void soundLoaded(const Asset& sound);
   // The channel played to the end of the sound.
   void soundFinishedPlaying(platform::Event& event);
-  void listenToChannel(bool listen);
+  void listenToChannel(platform::Listening listen);
   void sendCompletion();
 
   std::shared_ptr<platform::SoundChannel> channel_;

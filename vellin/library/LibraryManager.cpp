@@ -9,26 +9,34 @@
 
 namespace vellin {
 
-std::unique_ptr<toolkit::SWFLoader> LibraryManager::loader_;
-std::shared_ptr<ILibrary> LibraryManager::library_;
-platform::Callback<void()> LibraryManager::resultCallBack_;
+struct LibraryManager::Fields {
+  std::unique_ptr<toolkit::SWFLoader> loader;
+  std::shared_ptr<ILibrary> library;
+  platform::Callback<void()> _resultCallBack;
+};
+
+LibraryManager::Fields& LibraryManager::fields() {
+  return platform::currentState<Fields>();
+}
 
 void LibraryManager::loadLibrary(const std::string& path,
                                  platform::Callback<void()> resultCallBack) {
-  if (library_)
+  auto& f = fields();
+  if (f.library)
     return;
-  resultCallBack_ = std::move(resultCallBack);
-  loader_ = std::make_unique<toolkit::SWFLoader>();
-  loader_->loadSWF(
+  f._resultCallBack = std::move(resultCallBack);
+  f.loader = std::make_unique<toolkit::SWFLoader>();
+  f.loader->loadSWF(
       path, [](bool success) { libraryLoadResult(success); }, true);
 }
 
 void LibraryManager::libraryLoadResult(bool success) {
   // This runs inside the loader's own answer, so the loader is let go in a later turn.
-  std::shared_ptr<toolkit::SWFLoader> loader = std::move(loader_);
+  auto& f = fields();
+  std::shared_ptr<toolkit::SWFLoader> loader = std::move(f.loader);
   platform::Runtime::current().tasks().post([loader] { loader->unload(); });
-  library_ = std::dynamic_pointer_cast<ILibrary>(success ? loader->content() : nullptr);
-  if (!library_) {
+  f.library = std::dynamic_pointer_cast<ILibrary>(success ? loader->content() : nullptr);
+  if (!f.library) {
     // The error says only that start-up cannot go on; the log says which file and why.
     toolkit::Logger::msg(
         "[class LibraryManager]",
@@ -36,13 +44,14 @@ void LibraryManager::libraryLoadResult(bool success) {
                 : "The library could not be loaded: " + loader->error());
     throw std::runtime_error("Library not loaded");
   }
-  resultCallBack_();
+  f._resultCallBack();
 }
 
 std::shared_ptr<ILibraryComponent> LibraryManager::getObject(const std::string& className,
                                                              bool isUnique) {
-  assert(library_ && "components are asked for only once the library has loaded");
-  return library_->objectRequest(className, isUnique);
+  const auto& library = fields().library;
+  assert(library && "components are asked for only once the library has loaded");
+  return library->objectRequest(className, isUnique);
 }
 
 }  // namespace vellin

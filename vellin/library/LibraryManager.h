@@ -27,9 +27,9 @@ class LibraryManager {
  private:
   static void libraryLoadResult(bool success);
 
-  static std::unique_ptr<toolkit::SWFLoader> loader_;
-  static std::shared_ptr<ILibrary> library_;
-  static platform::Callback<void()> resultCallBack_;
+  // The manager's fields, kept for the running course.
+  struct Fields;
+  static Fields& fields();
 };
 
 }  // namespace vellin

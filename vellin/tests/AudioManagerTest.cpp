@@ -179,7 +179,7 @@ TEST_F(AudioManagerTest, StopAndPlayAddressGlobalSoundsByTheirFlag) {
 
 TEST_F(AudioManagerTest, PlayerSoundResumesWherePausedWhileASuppressingSoundStartsOver) {
   auto player = std::make_shared<CountingPlayer>();
-  AudioManager::audioPlayer = player;
+  AudioManager::setAudioPlayer(player);
   AudioManager::loadSound("page.mp3", true, false, false, true);
   host().settle();
   EXPECT_EQ(mixer().playingCount(), 0) << "the player's sound waits for play";
@@ -219,7 +219,7 @@ TEST_F(AudioManagerTest, PositionSetterRestartsAPlayingSoundAndMovesTheStartOfAP
 
 TEST_F(AudioManagerTest, PlayerSoundEndingByItselfStopsThePlayerAndStaysListed) {
   auto player = std::make_shared<CountingPlayer>();
-  AudioManager::audioPlayer = player;
+  AudioManager::setAudioPlayer(player);
   AudioManager::loadSound("page.mp3", true, false, false, true);
   host().settle();
   AudioManager::play("page.mp3");
@@ -246,7 +246,7 @@ TEST_F(AudioManagerTest, StopAllSparesThePlayerOrTheMusicAsItsFlagsSay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     auto player = std::make_shared<CountingPlayer>();
-    AudioManager::audioPlayer = player;
+    AudioManager::setAudioPlayer(player);
     AudioManager::loadSound("page.mp3", true, false, false, true);
     host().settle();
     AudioManager::play("page.mp3");
@@ -269,7 +269,7 @@ TEST_F(AudioManagerTest, StopAllSparesThePlayerOrTheMusicAsItsFlagsSay) {
 
 TEST_F(AudioManagerTest, ClearEmptiesTheListAndLetsPlayingMusicEndWithoutLooping) {
   auto player = std::make_shared<CountingPlayer>();
-  AudioManager::audioPlayer = player;
+  AudioManager::setAudioPlayer(player);
   AudioManager::loadSound("music.mp3", false, true, false, false, {}, true);
   AudioManager::loadSound("page.mp3", true, false, false, true);
   for (const char* name : {"a.mp3", "b.mp3"})

@@ -27,7 +27,6 @@ class ButtonWithSoundTest : public testing::SoundFixture {
     writeSound(std::string(kActivityFolder) + "short.mp3", 500);
     registerEngineClasses(registry_);
   }
-  ~ButtonWithSoundTest() override { RefreshManager::clear(); }
 
   // A button made by the engine's catalogue name, set up with the props, on the stage.
   std::shared_ptr<ButtonWithSound> place(const nlohmann::json& props) {

@@ -95,7 +95,6 @@ class CardGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::EngineTestSheet::install();
-    RefreshManager::clear();
     host.stage().setFrameRate(100);
     host.runtime().random().seed(7);
     game = Factory::make<TestGame>();

@@ -159,7 +159,7 @@ class FakeAudioPlayer : public platform::Classed<FakeAudioPlayer, toolkit::CoreM
 // all sounds reaches it as "player stopped".
 inline std::shared_ptr<FakeAudioPlayer> listenForStops() {
   auto player = platform::Factory::make<FakeAudioPlayer>();
-  AudioManager::audioPlayer = player;
+  AudioManager::setAudioPlayer(player);
   AudioManager::loadSound("track.mp3", false, false, false, /*belongsToPlayer=*/true);
   return player;
 }

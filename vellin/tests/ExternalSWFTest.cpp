@@ -242,7 +242,7 @@ TEST_F(ExternalSWFByItselfTest, ThePagesTrackBecomesThePlayersSource) {
   writeMovie("{Unit 3}", contentMovie(3, R"({"call": "setProp", "key": "audio",
                                              "value": ["one.mp3", null]})"));
   auto player = platform::Factory::make<testing::FakeAudioPlayer>();
-  AudioManager::audioPlayer = player;
+  AudioManager::setAudioPlayer(player);
   auto movie = runByItself("{Unit 3}");
   ASSERT_TRUE(movie);
   journal().clear();

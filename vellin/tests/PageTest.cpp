@@ -36,7 +36,6 @@ class PageTest : public testing::LibraryTest {
   void SetUp() override {
     LibraryTest::SetUp();
     loadLibrary();
-    RefreshManager::clear();
     journal().clear();
   }
 };

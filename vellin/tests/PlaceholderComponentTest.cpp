@@ -43,7 +43,6 @@ class ComponentWithPHTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::EngineTestSheet::install();
-    RefreshManager::clear();
     journal().clear();
   }
 

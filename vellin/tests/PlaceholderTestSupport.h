@@ -11,6 +11,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/movie/ClassRegistry.h"
 #include "platform/movie/tests/MovieTestSupport.h"
+#include "platform/runtime/Runtime.h"
 #include "vellin/display/components/ComponentWithPH.h"
 #include "vellin/display/components/ControllerWithPH.h"
 #include "vellin/interfaces/ILibrary.h"
@@ -20,16 +21,21 @@
 
 namespace vellin::testing {
 
-// What the test components did, in the order they did it, across all of them.
+// What the test components did, in the order they did it, across all of them, while the
+// host runs.
+struct Journal {
+  std::vector<std::string> entries;
+};
 inline std::vector<std::string>& journal() {
-  static std::vector<std::string> entries;
-  return entries;
+  return platform::currentState<Journal>().entries;
 }
 
-// The requests the test catalogue received.
+// The requests the test catalogue received while the host runs.
+struct CatalogueRequests {
+  std::vector<std::string> entries;
+};
 inline std::vector<std::string>& catalogueRequests() {
-  static std::vector<std::string> entries;
-  return entries;
+  return platform::currentState<CatalogueRequests>().entries;
 }
 
 // A plain component. Its drawing comes from the library file; `label` and `count` are its
@@ -169,8 +175,8 @@ class LibraryTest : public platform::CourseFolderTest {
  protected:
   void SetUp() override {
     CourseFolderTest::SetUp();
-    EngineTestSheet::install();
     host_.emplace(root_);
+    EngineTestSheet::install();
     host_->runtime().setClasses(&registry_);
     registerEngineClasses(registry_);
     registry_.registerClass<Widget>(kWidget);

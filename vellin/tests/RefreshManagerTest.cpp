@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
 #include "vellin/utils/RefreshManager.h"
 
 namespace vellin {
@@ -30,13 +31,13 @@ class Observer : public IRefreshObserver {
 
 class RefreshManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { RefreshManager::clear(); }
-
   std::shared_ptr<Observer> make(const std::string& name) {
     return std::make_shared<Observer>(name, log_);
   }
 
   std::vector<std::string> log_;
+  platform::VirtualClock clock_;
+  platform::Runtime runtime_{clock_};
 };
 
 TEST_F(RefreshManagerTest, RefreshesEveryObserverOnceInRegistrationOrder) {

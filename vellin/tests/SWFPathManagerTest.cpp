@@ -18,7 +18,6 @@ class SWFPathManagerTest : public platform::CourseFolderTest {
  protected:
   void SetUp() override {
     CourseFolderTest::SetUp();
-    testing::EngineTestSheet::install();
     for (const char* folder :
          {"", "/{Unit 3}", "/{Unit 3}/Activity 1", "/{Unit 3}/Activity 2", "/{Unit 3}/Activity 3",
           "/{Unit 3}/Activity 4", "/{Let's Write}", "/{Let's Write}/Letter 6",
@@ -28,6 +27,7 @@ class SWFPathManagerTest : public platform::CourseFolderTest {
       write(std::string("course/externalSWF") + folder + "/root.movie", "{}");
     }
     host_.emplace(root_);
+    testing::EngineTestSheet::install();
   }
 
   // Starts a manager on the address; `calledInside` says whether it called back within init.

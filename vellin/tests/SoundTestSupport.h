@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "platform/audio/Mixer.h"
 #include "platform/host/HeadlessHost.h"
@@ -63,6 +64,36 @@ inline std::string wavOf(const platform::AudioFormat& format, int ms) {
   return wav;
 }
 
+// A folder of the temporary folder for one test, named after the process and the test, made
+// empty when the test starts and removed with everything in it when the test ends, however it
+// ends short of a crash.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix) : path_(pathFor(prefix)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static std::filesystem::path pathFor(const std::string& prefix) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? test->name() : "outside-a-test";
+    std::replace(name.begin(), name.end(), '/', '-');
+    return std::filesystem::temp_directory_path() /
+           (prefix + std::to_string(::getpid()) + "-" + name);
+  }
+
+  std::filesystem::path path_;
+};
+
 // A fresh install folder per test, with sound files the test writes, and a headless host
 // whose mixer plays on the virtual clock. The application sheet says the course runs installed
 // ("app:") and shows the third activity of unit 3.
@@ -77,11 +108,6 @@ class SoundFixture : public ::testing::Test {
     AppPropsManager::setProp(CommonProps::PATH_TO_ROOT, "app:");
     showMovie(kActivity);
   }
-  // The managers are static: the sounds of the test go before the host they play on.
-  ~SoundFixture() override {
-    AudioManager::clear();
-    std::filesystem::remove_all(root_);
-  }
 
   static void showMovie(const std::string& path) {
     AppPropsManager::setProp(CommonProps::CURRENT_SWF_PATH, path);
@@ -93,29 +119,18 @@ class SoundFixture : public ::testing::Test {
     write(relative, wavOf(host_.mixer().format(), ms));
   }
   void write(const std::string& relative, const std::string& contents) {
-    const auto path = root_ / relative;
+    const auto path = root() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << contents;
   }
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
   platform::HeadlessHost& host() { return host_; }
   platform::Mixer& mixer() { return host_.mixer(); }
 
  private:
-  static std::filesystem::path freshRoot() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    auto root = std::filesystem::temp_directory_path() /
-                ("tiravo-sound-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    return root;
-  }
-
-  std::filesystem::path root_ = freshRoot();
-  platform::HeadlessHost host_{root_};
+  ScratchFolder folder_{"tiravo-sound-"};
+  platform::HeadlessHost host_{folder_.path()};
 };
 
 }  // namespace vellin::testing

@@ -2,17 +2,25 @@
 
 #include <stdexcept>
 
+#include "platform/runtime/Runtime.h"
+
 namespace vellin {
 
+AppPropsManager::Fields& AppPropsManager::fields() {
+  return platform::currentState<Fields>();
+}
+
 void AppPropsManager::setPropsObject(std::shared_ptr<IProps> value) {
-  if (!props_)
-    props_ = std::move(value);
+  auto& props = fields().props;
+  if (!props)
+    props = std::move(value);
 }
 
 IProps& AppPropsManager::held() {
-  if (!props_)
+  const auto& props = fields().props;
+  if (!props)
     throw std::logic_error("No props sheet is installed.");
-  return *props_;
+  return *props;
 }
 
 PropValue AppPropsManager::getProp(const std::string& prop) {

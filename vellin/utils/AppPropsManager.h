@@ -8,7 +8,7 @@
 namespace vellin {
 
 // Where everybody reaches the application's props sheet. The first sheet installed stays
-// for the life of the process.
+// for the running course.
 class AppPropsManager {
  public:
   AppPropsManager() = delete;
@@ -21,8 +21,11 @@ class AppPropsManager {
 
  private:
   static IProps& held();
-
-  static inline std::shared_ptr<IProps> props_;
+  // The sheet, kept for the running course.
+  struct Fields {
+    std::shared_ptr<IProps> props;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

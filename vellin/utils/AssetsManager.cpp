@@ -11,12 +11,17 @@
 
 namespace vellin {
 
+AssetsManager::Fields& AssetsManager::fields() {
+  return platform::currentState<Fields>();
+}
+
 void AssetsManager::init() {
+  auto& f = fields();
   std::string root = propText(CommonProps::PATH_TO_ROOT);
   if (const auto scheme = root.find("app:"); scheme != std::string::npos)
     root.erase(scheme, 4);
-  mainPath = root + ASSETS;
-  requestQueue.clear();
+  f.mainPath = root + ASSETS;
+  f.requestQueue.clear();
 }
 
 std::string AssetsManager::resolveRelativePath() {
@@ -30,43 +35,46 @@ std::string AssetsManager::resolveRelativePath() {
 }
 
 void AssetsManager::assetRequest(AssetRequest request) {
-  if (!mainPath)
+  auto& f = fields();
+  if (!f.mainPath)
     init();
-  if (_isOccupied) {
-    requestQueue.push_back(std::move(request));
+  if (f._isOccupied) {
+    f.requestQueue.push_back(std::move(request));
     return;
   }
-  _isOccupied = true;
-  _callback = std::move(request.callback);
+  f._isOccupied = true;
+  f._callback = std::move(request.callback);
+  const std::string& mainPath = *f.mainPath;
   const std::string below = request.isGlobal ? request.name : resolveRelativePath() + request.name;
   if (request.type == toolkit::AssetType::SOUND) {
-    sound = std::make_shared<platform::Sound>();
-    sound->load(*mainPath + SOUNDS + below,
-                platform::Sound::LoadDone::function(&AssetsManager::soundLoaded));
+    f.sound = std::make_shared<platform::Sound>();
+    f.sound->load(mainPath + SOUNDS + below,
+                  platform::Sound::LoadDone::function(&AssetsManager::soundLoaded));
   } else if (request.type == toolkit::AssetType::IMAGE) {
-    platform::ImageLoader::load(platform::Runtime::current().files(), *mainPath + IMAGES + below,
+    platform::ImageLoader::load(platform::Runtime::current().files(), mainPath + IMAGES + below,
                                 &AssetsManager::imageLoaded);
   } else {
     assert(request.type == toolkit::AssetType::SVIDEO && "an asset request of an unknown kind");
-    _callback(Asset(*mainPath + VIDEOS + below));
+    f._callback(Asset(mainPath + VIDEOS + below));
     checkQueueAndRelease();
   }
 }
 
 void AssetsManager::soundLoaded(const std::optional<std::string>& error) {
+  auto& f = fields();
   if (error) {
     logFailure(*error);
   } else {
-    _callback(Asset(sound));
+    f._callback(Asset(f.sound));
   }
-  sound.reset();
+  f.sound.reset();
   checkQueueAndRelease();
 }
 
 void AssetsManager::imageLoaded(std::shared_ptr<platform::PixelBlock> image,
                                 const std::string& error) {
   if (image) {
-    _callback(Asset(std::move(image)));
+    fields()._callback(Asset(std::move(image)));
   } else {
     logFailure(error);
   }
@@ -74,12 +82,13 @@ void AssetsManager::imageLoaded(std::shared_ptr<platform::PixelBlock> image,
 }
 
 void AssetsManager::checkQueueAndRelease() {
-  _isOccupied = false;
-  _callback = {};
-  if (requestQueue.empty())
+  auto& f = fields();
+  f._isOccupied = false;
+  f._callback = {};
+  if (f.requestQueue.empty())
     return;
-  AssetRequest next = std::move(requestQueue.front());
-  requestQueue.pop_front();
+  AssetRequest next = std::move(f.requestQueue.front());
+  f.requestQueue.pop_front();
   assetRequest(std::move(next));
 }
 

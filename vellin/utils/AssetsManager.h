@@ -39,11 +39,15 @@ class AssetsManager {
   static constexpr const char* IMAGES = "images/";
   static constexpr const char* VIDEOS = "videos/";
 
-  static inline std::optional<std::string> mainPath;
-  static inline AssetRequest::Callback _callback;
-  static inline bool _isOccupied = false;
-  static inline std::shared_ptr<platform::Sound> sound;
-  static inline std::deque<AssetRequest> requestQueue;
+  // The manager's fields, kept for the running course.
+  struct Fields {
+    std::optional<std::string> mainPath;
+    AssetRequest::Callback _callback;
+    bool _isOccupied = false;
+    std::shared_ptr<platform::Sound> sound;
+    std::deque<AssetRequest> requestQueue;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

@@ -8,6 +8,18 @@
 
 namespace vellin {
 
+AudioManager::Fields& AudioManager::fields() {
+  return platform::currentState<Fields>();
+}
+
+std::shared_ptr<IAudioPlayer> AudioManager::audioPlayer() {
+  return fields().audioPlayer.lock();
+}
+
+void AudioManager::setAudioPlayer(std::weak_ptr<IAudioPlayer> player) {
+  fields().audioPlayer = std::move(player);
+}
+
 const platform::Listener& AudioManager::finishedListener() {
   static const auto listener = platform::Listener::function(&AudioManager::soundFinished);
   return listener;
@@ -30,10 +42,11 @@ void AudioManager::loadSound(const std::string& name, bool supressSounds, bool a
 void AudioManager::saveSound(std::shared_ptr<SoundObject> sound) {
   if (sound->autoPlay())
     sound->addEventListener(platform::Event::COMPLETE, finishedListener());
-  sounds.push_back(std::move(sound));
+  fields().sounds.push_back(std::move(sound));
 }
 
 std::shared_ptr<SoundObject> AudioManager::getSoundWithID(const std::string& ID) {
+  const auto& sounds = fields().sounds;
   const auto found = std::find_if(sounds.begin(), sounds.end(),
                                   [&](const auto& sound) { return sound->ID() == ID; });
   return found == sounds.end() ? nullptr : *found;
@@ -44,6 +57,7 @@ bool AudioManager::soundExists(const std::string& name, bool isGlobal) {
 }
 
 void AudioManager::removeSoundAtIndex(std::size_t i) {
+  auto& sounds = fields().sounds;
   const auto sound = sounds[i];
   sound->destroy();
   sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(i));
@@ -66,13 +80,14 @@ void AudioManager::soundFinished(platform::Event& event) {
   if (!sender)
     return;
   sender->removeEventListener(platform::Event::COMPLETE, finishedListener());
+  const auto& sounds = fields().sounds;
   const auto listed = std::find_if(sounds.begin(), sounds.end(),
                                    [&](const auto& sound) { return sound.get() == sender; });
   // A sound destroyed while it was ending is no longer listed.
   if (listed == sounds.end())
     return;
   if (sender->belongsToPlayer()) {
-    if (const auto player = audioPlayer.lock())
+    if (const auto player = audioPlayer())
       player->stopAudio();
   } else if (sender->autoPlay()) {
     removeSoundAtIndex(static_cast<std::size_t>(listed - sounds.begin()));
@@ -91,10 +106,10 @@ void AudioManager::stop(const std::string& name, bool isGlobal) {
 
 void AudioManager::stopAll(bool ignorePlayer, bool ignoreBackgroundMusic) {
   // The sounds listed now, even if stopping one changes the list.
-  const auto listed = sounds;
+  const auto listed = fields().sounds;
   for (const auto& sound : listed) {
     if (sound->belongsToPlayer()) {
-      if (const auto player = audioPlayer.lock(); player && !ignorePlayer)
+      if (const auto player = audioPlayer(); player && !ignorePlayer)
         player->stopAudio();
     } else if (!(sound->isBackground() && ignoreBackgroundMusic)) {
       sound->removeEventListener(platform::Event::COMPLETE, finishedListener());
@@ -107,7 +122,7 @@ void AudioManager::stopAll(bool ignorePlayer, bool ignoreBackgroundMusic) {
 
 void AudioManager::clear() {
   stopAll();
-  while (!sounds.empty())
+  while (!fields().sounds.empty())
     removeSoundAtIndex(0);
 }
 

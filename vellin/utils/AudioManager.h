@@ -21,8 +21,11 @@ class AudioManager {
 
   using Completion = SoundObject::Completion;
 
-  // The course's page-audio player, once it has put itself here.
-  static inline std::weak_ptr<IAudioPlayer> audioPlayer;
+  // The course's page-audio player, once it has put itself here; null before, or once it is
+  // gone.
+  static std::shared_ptr<IAudioPlayer> audioPlayer();
+  // Held without keeping the player alive.
+  static void setAudioPlayer(std::weak_ptr<IAudioPlayer> player);
 
   // Makes and lists the sound unless it is listed already; an auto-play sound starts when its
   // file has arrived, or at once from the start when it was listed. A suppressing auto-play
@@ -62,7 +65,12 @@ class AudioManager {
   // The one listener the manager puts on its sounds, so that it can take it off again.
   static const platform::Listener& finishedListener();
 
-  static inline std::vector<std::shared_ptr<SoundObject>> sounds;
+  // The manager's fields, kept for the running course.
+  struct Fields {
+    std::weak_ptr<IAudioPlayer> audioPlayer;
+    std::vector<std::shared_ptr<SoundObject>> sounds;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

@@ -1,19 +1,26 @@
 #include "vellin/utils/NavigationManager.h"
 
+#include "platform/runtime/Runtime.h"
 #include "vellin/consts/CommonProps.h"
 #include "vellin/events/LoadEvent.h"
 #include "vellin/utils/AppPropsManager.h"
 
 namespace vellin {
 
+NavigationManager::Fields& NavigationManager::fields() {
+  return platform::currentState<Fields>();
+}
+
 void NavigationManager::initWith(IMasterContainer& container, std::weak_ptr<const void> alive) {
-  _container = &container;
-  containerAlive = std::move(alive);
-  swfManager = std::make_shared<SWFLoadManager>();
+  auto& f = fields();
+  f._container = &container;
+  f.containerAlive_ = std::move(alive);
+  f.swfManager = std::make_shared<SWFLoadManager>();
 }
 
 IMasterContainer* NavigationManager::container() {
-  return containerAlive.expired() ? nullptr : _container;
+  const auto& f = fields();
+  return f.containerAlive_.expired() ? nullptr : f._container;
 }
 
 const platform::Listener& NavigationManager::resultListener() {
@@ -32,6 +39,7 @@ std::string NavigationManager::homePath() {
 }
 
 void NavigationManager::commonLocationRequest(int locationID) {
+  const auto& loadedSWF = fields().loadedSWF;
   std::string path;
   switch (locationID) {
     case LOCATION_HOME:
@@ -54,15 +62,18 @@ void NavigationManager::commonLocationRequest(int locationID) {
 }
 
 void NavigationManager::loadSWFWithPath(const std::string& path) {
+  auto& f = fields();
+  const auto& loadedSWF = f.loadedSWF;
+  auto& fallbacks_ = f.fallbacks_;
   if (loadedSWF && loadedSWF->path() == path)
     return;
-  if (!swfManager || swfManager->loading())
+  if (!f.swfManager || f.swfManager->loading())
     return;
-  fallbacks.clear();
+  fallbacks_.clear();
   for (const auto& fallback : {loadedSWF ? loadedSWF->path() : "", homePath()}) {
     if (!fallback.empty() && fallback != path &&
-        (fallbacks.empty() || fallbacks.back() != fallback))
-      fallbacks.push_back(fallback);
+        (fallbacks_.empty() || fallbacks_.back() != fallback))
+      fallbacks_.push_back(fallback);
   }
   if (auto* shown = container())
     shown->removeSWF();
@@ -70,16 +81,18 @@ void NavigationManager::loadSWFWithPath(const std::string& path) {
 }
 
 void NavigationManager::request(const std::string& path) {
-  swfManager->addEventListener(LoadEvent::IS_LOADED, resultListener());
-  swfManager->addEventListener(LoadEvent::COMPLETE, resultListener());
-  swfManager->addEventListener(LoadEvent::FAILED, failureListener());
-  swfManager->swfRequest(path);
+  auto& swfManager = *fields().swfManager;
+  swfManager.addEventListener(LoadEvent::IS_LOADED, resultListener());
+  swfManager.addEventListener(LoadEvent::COMPLETE, resultListener());
+  swfManager.addEventListener(LoadEvent::FAILED, failureListener());
+  swfManager.swfRequest(path);
 }
 
 void NavigationManager::stopListening() {
-  swfManager->removeEventListener(LoadEvent::IS_LOADED, resultListener());
-  swfManager->removeEventListener(LoadEvent::COMPLETE, resultListener());
-  swfManager->removeEventListener(LoadEvent::FAILED, failureListener());
+  auto& swfManager = *fields().swfManager;
+  swfManager.removeEventListener(LoadEvent::IS_LOADED, resultListener());
+  swfManager.removeEventListener(LoadEvent::COMPLETE, resultListener());
+  swfManager.removeEventListener(LoadEvent::FAILED, failureListener());
 }
 
 void NavigationManager::loadResult(platform::Event& event) {
@@ -89,8 +102,9 @@ void NavigationManager::loadResult(platform::Event& event) {
   if (auto* shown = container())
     shown->setSWF(movie);
   stopListening();
-  loadedSWF = std::move(movie);
-  fallbacks.clear();
+  auto& f = fields();
+  f.loadedSWF = std::move(movie);
+  f.fallbacks_.clear();
 }
 
 void NavigationManager::loadFailed(platform::Event&) {
@@ -98,10 +112,11 @@ void NavigationManager::loadFailed(platform::Event&) {
   // What a movie that failed while setting itself up left in the container goes.
   if (auto* shown = container())
     shown->removeSWF();
-  if (fallbacks.empty())
+  auto& fallbacks_ = fields().fallbacks_;
+  if (fallbacks_.empty())
     return;
-  const auto next = fallbacks.front();
-  fallbacks.erase(fallbacks.begin());
+  const auto next = fallbacks_.front();
+  fallbacks_.erase(fallbacks_.begin());
   request(next);
 }
 

@@ -51,12 +51,17 @@ class NavigationManager {
   static const platform::Listener& failureListener();
   static std::string homePath();
 
-  static inline std::shared_ptr<SWFLoadManager> swfManager;
-  static inline IMasterContainer* _container = nullptr;
-  static inline std::weak_ptr<const void> containerAlive;
-  static inline std::shared_ptr<IExternalSWF> loadedSWF;
-  // Where a failed load leads, nearest first: the movie shown before the change, then home.
-  static inline std::vector<std::string> fallbacks;
+  // The manager's fields, kept for the running course.
+  struct Fields {
+    std::shared_ptr<SWFLoadManager> swfManager;
+    // Reached only while containerAlive_ says it is there.
+    IMasterContainer* _container = nullptr;
+    std::weak_ptr<const void> containerAlive_;
+    std::shared_ptr<IExternalSWF> loadedSWF;
+    // Where a failed load leads, nearest first: the movie shown before the change, then home.
+    std::vector<std::string> fallbacks_;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

@@ -12,7 +12,7 @@ void PageAudio::follow(const IExternalSWF& movie, IButtonBar& bar) {
     return;
   const auto& tracks = audio.asList();
   const auto index = static_cast<std::size_t>(movie.currentPage() - 1);
-  auto player = AudioManager::audioPlayer.lock();
+  auto player = AudioManager::audioPlayer();
   if (index >= tracks.size() || !tracks[index].isText()) {
     bar.deactivateButtonWithID(ButtonBarButtons::AUDIOPLAYER);
     if (player)

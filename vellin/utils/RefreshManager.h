@@ -20,12 +20,17 @@ class RefreshManager {
   // Calls refresh() on every observer listed when the call begins and still listed when its
   // turn comes, in registration order.
   static void refreshRequest();
+  // Empties the list.
   static void clear();
 
  private:
   static bool isListed(const IRefreshObserver& observer);
 
-  static inline std::vector<std::weak_ptr<IRefreshObserver>> observers_;
+  // The list, kept for the running course.
+  struct Fields {
+    std::vector<std::weak_ptr<IRefreshObserver>> observers;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

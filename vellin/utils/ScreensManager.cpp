@@ -10,6 +10,10 @@
 
 namespace vellin {
 
+ScreensManager::Fields& ScreensManager::fields() {
+  return platform::currentState<Fields>();
+}
+
 const platform::Listener& ScreensManager::terminateListener() {
   // One listener object, so that the one added is the one removed.
   static const auto listener = platform::Listener::function(&ScreensManager::terminateScreen);
@@ -17,25 +21,26 @@ const platform::Listener& ScreensManager::terminateListener() {
 }
 
 void ScreensManager::addScreen(const std::string& screenClass) {
-  if (!activeScreen_.expired())
+  auto& f = fields();
+  if (!f.activeScreen.expired())
     return;
-  auto main = main_.lock();
+  auto main = f.main.lock();
   if (!main) {
     main = AppPropsManager::getProp(CommonProps::MAIN).as<platform::Container>();
-    main_ = main;
+    f.main = main;
   }
   assert(main && "screens open only while the application runs");
   auto screen =
       std::dynamic_pointer_cast<Screen>(platform::Runtime::current().classes().make(screenClass));
   assert(screen && "the screen class is a screen");
-  activeScreen_ = screen;
+  f.activeScreen = screen;
   main->addChild(screen);
   screen->activate();
   screen->animationInit();
 }
 
 void ScreensManager::removeScreen() {
-  auto screen = activeScreen_.lock();
+  auto screen = fields().activeScreen.lock();
   if (!screen)
     return;
   screen->animationTerminate();
@@ -43,13 +48,14 @@ void ScreensManager::removeScreen() {
 }
 
 void ScreensManager::terminateScreen(platform::Event&) {
-  auto screen = activeScreen_.lock();
+  auto& f = fields();
+  auto screen = f.activeScreen.lock();
   assert(screen && "only the shown screen is listened to");
   screen->removeEventListener(platform::Event::DEACTIVATE, terminateListener());
-  if (auto main = main_.lock())
+  if (auto main = f.main.lock())
     main->removeChild(*screen);
   screen->destroy();
-  activeScreen_.reset();
+  f.activeScreen.reset();
 }
 
 }  // namespace vellin

@@ -30,8 +30,12 @@ class ScreensManager {
   static void terminateScreen(platform::Event& event);
   static const platform::Listener& terminateListener();
 
-  static inline std::weak_ptr<Screen> activeScreen_;
-  static inline std::weak_ptr<platform::Container> main_;
+  // The manager's fields, kept for the running course.
+  struct Fields {
+    std::weak_ptr<Screen> activeScreen;
+    std::weak_ptr<platform::Container> main;
+  };
+  static Fields& fields();
 };
 
 }  // namespace vellin

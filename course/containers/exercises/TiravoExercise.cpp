@@ -9,8 +9,8 @@ namespace tiravo {
 
 namespace {
 
-constexpr const char* CORRECT_SOUND = "correct.mp3";
-constexpr const char* WRONG_SOUND = "wrong.mp3";
+constexpr const char* kCorrectSound = "correct.mp3";
+constexpr const char* kWrongSound = "wrong.mp3";
 
 }  // namespace
 
@@ -57,26 +57,25 @@ void TiravoExercise::initWithComponents() {
 
   if (_isAudioPlayerDependent) {
     setVisible(false);
-    listenToPlayer(true);
+    listenToPlayer(platform::Listening::On);
   }
 }
 
-void TiravoExercise::listenToPlayer(bool listen) {
-  auto player =
-      std::dynamic_pointer_cast<toolkit::CoreMC>(vellin::AudioManager::audioPlayer.lock());
+void TiravoExercise::listenToPlayer(platform::Listening listen) {
+  auto player = std::dynamic_pointer_cast<toolkit::CoreMC>(vellin::AudioManager::audioPlayer());
   if (!player)
     return;
   const auto listener = platform::Listener::bind(this, &TiravoExercise::audioPlayerPlaying);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     player->addEventListener(toolkit::MediaPlayerEvent::STARTED_PLAYING, listener);
   } else {
     player->removeEventListener(toolkit::MediaPlayerEvent::STARTED_PLAYING, listener);
   }
-  waitsForPlayer_ = listen;
+  waitsForPlayer_ = listen == platform::Listening::On;
 }
 
 void TiravoExercise::audioPlayerPlaying(platform::Event&) {
-  listenToPlayer(false);
+  listenToPlayer(platform::Listening::Off);
   setVisible(true);
 }
 
@@ -130,7 +129,7 @@ bool TiravoExercise::solvableUpdated(ISolvable&) {
 void TiravoExercise::playSound(bool isCorrect) {
   if (_isMute)
     return;
-  vellin::AudioManager::loadSound(isCorrect ? CORRECT_SOUND : WRONG_SOUND, true, true,
+  vellin::AudioManager::loadSound(isCorrect ? kCorrectSound : kWrongSound, true, true,
                                   /*isGlobal=*/true);
 }
 
@@ -142,8 +141,10 @@ void TiravoExercise::playCompletionSound() {
   vellin::AudioManager::loadSound(_soundOnComplete, true, true, false, false, correctAfterwards());
 }
 
-void TiravoExercise::playAnswerSound(bool solvedNow, bool isCorrect, const std::string& itemSound) {
-  if (solvedNow && !_soundOnComplete.empty()) {
+void TiravoExercise::playAnswerSound(Completion completion, AnswerOutcome outcome,
+                                     const std::string& itemSound) {
+  const bool isCorrect = outcome == AnswerOutcome::Right;
+  if (completion == Completion::SolvedNow && !_soundOnComplete.empty()) {
     playCompletionSound();
   } else if (isCorrect && !itemSound.empty()) {
     vellin::AudioManager::loadSound(itemSound, true, true, false, false, correctAfterwards());
@@ -154,8 +155,8 @@ void TiravoExercise::playAnswerSound(bool solvedNow, bool isCorrect, const std::
 
 void TiravoExercise::refresh() {
   ControllerWithPH::refresh();
-  vellin::AudioManager::stop(CORRECT_SOUND, true);
-  vellin::AudioManager::stop(WRONG_SOUND, true);
+  vellin::AudioManager::stop(kCorrectSound, true);
+  vellin::AudioManager::stop(kWrongSound, true);
   if (solutionButton)
     solutionButton->setState(toolkit::ButtonState::UP);
   if (!_soundOnComplete.empty())
@@ -164,9 +165,9 @@ void TiravoExercise::refresh() {
 
 void TiravoExercise::destroy() {
   if (waitsForPlayer_)
-    listenToPlayer(false);
-  vellin::AudioManager::stop(CORRECT_SOUND, true);
-  vellin::AudioManager::stop(WRONG_SOUND, true);
+    listenToPlayer(platform::Listening::Off);
+  vellin::AudioManager::stop(kCorrectSound, true);
+  vellin::AudioManager::stop(kWrongSound, true);
   if (!_soundOnComplete.empty())
     vellin::AudioManager::stop(_soundOnComplete);
   solvables.clear();

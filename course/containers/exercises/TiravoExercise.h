@@ -8,6 +8,7 @@
 #include "course/interfaces/ISolvable.h"
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/display/components/buttons/CoreButton.h"
 #include "vellin/display/components/ControllerWithPH.h"
 
@@ -59,10 +60,13 @@ class TiravoExercise : public platform::Classed<TiravoExercise, vellin::Controll
   void playSound(bool isCorrect = true);
   // The completion sound, then "correct.mp3" if it ends by itself.
   void playCompletionSound();
+  // Whether a learner's answer solved the whole exercise, and whether it was right.
+  enum class Completion { Open, SolvedNow };
+  enum class AnswerOutcome { Wrong, Right };
   // The sound of a learner's answer: the completion sound when the answer solved the exercise
   // and there is one; otherwise, for a right answer with a sound of its item, that sound and
   // then "correct.mp3" if it ends by itself; otherwise the feedback sound.
-  void playAnswerSound(bool solvedNow, bool isCorrect, const std::string& itemSound);
+  void playAnswerSound(Completion completion, AnswerOutcome outcome, const std::string& itemSound);
 
   std::shared_ptr<toolkit::CoreButton> solutionButton;
   std::vector<std::shared_ptr<ISolvable>> solvables;
@@ -74,7 +78,7 @@ class TiravoExercise : public platform::Classed<TiravoExercise, vellin::Controll
   void audioPlayerPlaying(platform::Event& event);
   void solutionPressed(platform::Event& event);
   // Follows the page-audio player's start, or stops following it; nothing without a player.
-  void listenToPlayer(bool listen);
+  void listenToPlayer(platform::Listening listen);
   platform::Callback<void()> correctAfterwards();
 
   bool waitsForPlayer_ = false;

@@ -15,7 +15,7 @@ const platform::ClassInfo& DictionaryItem::staticClassInfo() {
 
 void DictionaryItem::initWithComponents() {
   InteractiveAnimatingMC::initWithComponents();
-  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, FADE_SECONDS));
+  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, kFadeSeconds));
   if (mc)
     mc->setVisible(false);
 }

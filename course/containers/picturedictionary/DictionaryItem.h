@@ -11,7 +11,7 @@ namespace tiravo {
 // invisible.
 class DictionaryItem : public platform::Classed<DictionaryItem, InteractiveAnimatingMC> {
  public:
-  static constexpr double FADE_SECONDS = 0.8;
+  static constexpr double kFadeSeconds = 0.8;
 
   static const platform::ClassInfo& staticClassInfo();
 

@@ -22,7 +22,7 @@ void PictureDictionary::startPresentation() {
   deactivateAll();
   auto& tweens = platform::Runtime::current().tweens();
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    tweens.delayedCall(ITEM_INTERVAL_SECONDS * static_cast<double>(i),
+    tweens.delayedCall(kItemIntervalSeconds * static_cast<double>(i),
                        platform::Callback<void()>::owned(*this, [this, i] { showItem(i); }));
   }
 }
@@ -50,7 +50,7 @@ void PictureDictionary::refresh() {
   ControllerWithPH::refresh();
   auto& tweens = platform::Runtime::current().tweens();
   tweens.killAll();
-  tweens.delayedCall(RESTART_SECONDS,
+  tweens.delayedCall(kRestartSeconds,
                      platform::Callback<void()>::bind(this, &PictureDictionary::startPresentation));
 }
 

@@ -17,9 +17,9 @@ class DictionaryItem;
 class PictureDictionary : public platform::Classed<PictureDictionary, vellin::ControllerWithPH> {
  public:
   // The time between the starts of two entries' fade-ins.
-  static constexpr double ITEM_INTERVAL_SECONDS = 0.6;
+  static constexpr double kItemIntervalSeconds = 0.6;
   // The wait after a refresh before the presentation starts again.
-  static constexpr double RESTART_SECONDS = 0.4;
+  static constexpr double kRestartSeconds = 0.4;
 
   static const platform::ClassInfo& staticClassInfo();
 

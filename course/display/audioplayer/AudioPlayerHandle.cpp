@@ -27,27 +27,27 @@ const platform::ClassInfo& AudioPlayerHandle::staticClassInfo() {
 void AudioPlayerHandle::activate() {
   CoreMC::activate();
   setHandCursor(true);
-  listen(true, false);
+  listen(platform::Listening::On, platform::Listening::Off);
 }
 
 void AudioPlayerHandle::deactivate() {
   CoreMC::deactivate();
   setHandCursor(false);
-  listen(false, false);
+  listen(platform::Listening::Off, platform::Listening::Off);
   if (held_)
     showHeld(false);
 }
 
-void AudioPlayerHandle::listen(bool forPress, bool forReleases) {
+void AudioPlayerHandle::listen(platform::Listening forPress, platform::Listening forReleases) {
   const auto onPress = Listener::bind(this, &AudioPlayerHandle::pressed);
   const auto onRelease = Listener::bind(this, &AudioPlayerHandle::released);
-  if (forPress) {
+  if (forPress == platform::Listening::On) {
     addEventListener(PointerEvent::PRESS, onPress);
   } else {
     removeEventListener(PointerEvent::PRESS, onPress);
   }
   for (const char* type : {PointerEvent::RELEASE, PointerEvent::RELEASE_OUTSIDE}) {
-    if (forReleases) {
+    if (forReleases == platform::Listening::On) {
       addEventListener(type, onRelease);
     } else {
       removeEventListener(type, onRelease);
@@ -64,14 +64,14 @@ void AudioPlayerHandle::showHeld(bool held) {
 }
 
 void AudioPlayerHandle::pressed(platform::Event&) {
-  listen(false, true);
+  listen(platform::Listening::Off, platform::Listening::On);
   showHeld(true);
   platform::Event started(DRAG_STARTED);
   dispatchEvent(started);
 }
 
 void AudioPlayerHandle::released(platform::Event&) {
-  listen(true, false);
+  listen(platform::Listening::On, platform::Listening::Off);
   showHeld(false);
   platform::Event ended(platform::Event::COMPLETE);
   dispatchEvent(ended);

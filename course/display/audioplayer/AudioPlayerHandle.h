@@ -2,6 +2,7 @@
 
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/display/core/CoreMC.h"
 
 namespace tiravo {
@@ -30,7 +31,7 @@ class AudioPlayerHandle : public platform::Classed<AudioPlayerHandle, toolkit::C
   void pressed(platform::Event& event);
   void released(platform::Event& event);
   // Listens for the press (idle) or for both releases (held), never for both kinds at once.
-  void listen(bool forPress, bool forReleases);
+  void listen(platform::Listening forPress, platform::Listening forReleases);
   // Frame 2 and scale 1.5 while held, frame 1 and scale 1 when idle.
   void showHeld(bool held);
 

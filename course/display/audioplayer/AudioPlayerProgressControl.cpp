@@ -29,20 +29,20 @@ const platform::ClassInfo& AudioPlayerProgressControl::staticClassInfo() {
 void AudioPlayerProgressControl::activate() {
   CoreMC::activate();
   handle_->activate();
-  followHandle(true);
+  followHandle(platform::Listening::On);
 }
 
 void AudioPlayerProgressControl::deactivate() {
   CoreMC::deactivate();
   handle_->deactivate();
-  followHandle(false);
-  followFrames(false);
+  followHandle(platform::Listening::Off);
+  followFrames(platform::Listening::Off);
 }
 
-void AudioPlayerProgressControl::followHandle(bool follow) {
+void AudioPlayerProgressControl::followHandle(platform::Listening follow) {
   const auto started = Listener::bind(this, &AudioPlayerProgressControl::initProgressAdjustment);
   const auto ended = Listener::bind(this, &AudioPlayerProgressControl::stopProgressAdjustment);
-  if (follow) {
+  if (follow == platform::Listening::On) {
     handle_->addEventListener(AudioPlayerHandle::DRAG_STARTED, started);
     handle_->addEventListener(platform::Event::COMPLETE, ended);
   } else {
@@ -51,10 +51,10 @@ void AudioPlayerProgressControl::followHandle(bool follow) {
   }
 }
 
-void AudioPlayerProgressControl::followFrames(bool follow) {
-  adjusting_ = follow;
+void AudioPlayerProgressControl::followFrames(platform::Listening follow) {
+  adjusting_ = follow == platform::Listening::On;
   const auto listener = Listener::bind(this, &AudioPlayerProgressControl::adjustProgress);
-  if (follow) {
+  if (follow == platform::Listening::On) {
     addEventListener(platform::Event::FRAME, listener);
   } else {
     removeEventListener(platform::Event::FRAME, listener);
@@ -62,11 +62,11 @@ void AudioPlayerProgressControl::followFrames(bool follow) {
 }
 
 void AudioPlayerProgressControl::initProgressAdjustment(platform::Event&) {
-  followFrames(true);
+  followFrames(platform::Listening::On);
 }
 
 void AudioPlayerProgressControl::stopProgressAdjustment(platform::Event&) {
-  followFrames(false);
+  followFrames(platform::Listening::Off);
   toolkit::MediaPlayerEvent updated(toolkit::MediaPlayerEvent::PROGRESS_UPDATED);
   dispatchEvent(updated);
 }

@@ -6,6 +6,7 @@
 #include "platform/display/Classed.h"
 #include "platform/display/Shape.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/display/core/CoreMC.h"
 
 namespace tiravo {
@@ -51,8 +52,8 @@ class AudioPlayerProgressControl
   // Puts the knob and the end of the bar at x.
   void place(double x);
   // Follows the start and the end of the knob's drags, or stops following them.
-  void followHandle(bool follow);
-  void followFrames(bool follow);
+  void followHandle(platform::Listening follow);
+  void followFrames(platform::Listening follow);
 
   std::shared_ptr<AudioPlayerHandle> handle_;
   std::shared_ptr<AudioPlayerProgressBar> progressBar_;

@@ -36,14 +36,14 @@ TiravoAudioPlayer::TiravoAudioPlayer()
          "the player's drawing holds its four controls");
   if (vellin::AppPropsManager::getProp(vellin::CommonProps::HAS_TOUCHSCREEN).asBool()) {
     volumeControl_->setVisible(false);
-    progressControl_->setY(TOUCH_PROGRESS_Y);
+    progressControl_->setY(kTouchProgressY);
   }
   // No shared pointer to this object exists yet; one sharing its lifetime token expires
   // exactly when the player goes, which is all the two weak registries need.
   const std::shared_ptr<const void> token = lifetimeToken().lock();
-  AudioManager::audioPlayer = std::shared_ptr<vellin::IAudioPlayer>(token, this);
+  AudioManager::setAudioPlayer(std::shared_ptr<vellin::IAudioPlayer>(token, this));
   setX(DEF_POS.x);
-  setY(DEF_POS.y + HIDDEN_OFFSET);
+  setY(DEF_POS.y + kHiddenOffset);
   setAlpha(0);
   setVisible(false);
   vellin::RefreshManager::registerObserver(std::shared_ptr<vellin::IRefreshObserver>(token, this));
@@ -56,11 +56,11 @@ const platform::ClassInfo& TiravoAudioPlayer::staticClassInfo() {
   return info;
 }
 
-void TiravoAudioPlayer::listenToControls(bool listen) {
+void TiravoAudioPlayer::listenToControls(platform::Listening listen) {
   const auto onButton = Listener::bind(this, &TiravoAudioPlayer::buttonInteraction);
   const auto onProgress = Listener::bind(this, &TiravoAudioPlayer::progressUpdated);
   const auto onVolume = Listener::bind(this, &TiravoAudioPlayer::volumeUpdated);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     playButton_->addEventListener(ButtonEvent::PRESSED, onButton);
     stopButton_->addEventListener(ButtonEvent::CLICKED, onButton);
     progressControl_->addEventListener(MediaPlayerEvent::PROGRESS_UPDATED, onProgress);
@@ -79,7 +79,7 @@ void TiravoAudioPlayer::activate() {
   stopButton_->activate();
   progressControl_->activate();
   volumeControl_->activate();
-  listenToControls(true);
+  listenToControls(platform::Listening::On);
   setVisibility(true);
 }
 
@@ -93,7 +93,7 @@ void TiravoAudioPlayer::deactivate() {
   playButton_->deactivate();
   stopButton_->deactivate();
   volumeControl_->deactivate();
-  listenToControls(false);
+  listenToControls(platform::Listening::Off);
   setVisibility(false);
 }
 
@@ -127,9 +127,9 @@ void TiravoAudioPlayer::checkProgress(platform::Event&) {
     progressControl_->setProgress(sound_->position());
 }
 
-void TiravoAudioPlayer::followFrames(bool follow) {
+void TiravoAudioPlayer::followFrames(platform::Listening follow) {
   const auto listener = Listener::bind(this, &TiravoAudioPlayer::checkProgress);
-  if (follow) {
+  if (follow == platform::Listening::On) {
     addEventListener(platform::Event::FRAME, listener);
   } else {
     removeEventListener(platform::Event::FRAME, listener);
@@ -147,12 +147,12 @@ void TiravoAudioPlayer::playAudio() {
   progressControl_->setDuration(sound_->duration());
   AudioManager::play(_source, volumeControl_->volume());
   report(MediaPlayerEvent::STARTED_PLAYING);
-  followFrames(true);
+  followFrames(platform::Listening::On);
 }
 
 void TiravoAudioPlayer::pauseAudio() {
   AudioManager::pause(_source);
-  followFrames(false);
+  followFrames(platform::Listening::Off);
   report(MediaPlayerEvent::PAUSED);
 }
 
@@ -160,7 +160,7 @@ void TiravoAudioPlayer::stopAudio() {
   AudioManager::stop(_source);
   playButton_->setState(ButtonState::UP);
   progressControl_->setProgress(0);
-  followFrames(false);
+  followFrames(platform::Listening::Off);
   report(MediaPlayerEvent::STOPPED_PLAYING);
 }
 
@@ -171,7 +171,7 @@ std::int32_t TiravoAudioPlayer::progress() const {
 void TiravoAudioPlayer::setVisibility(bool show) {
   platform::Runtime::current().tweens().to(
       weak_from_this(), kSlideSeconds,
-      {{"y", show ? DEF_POS.y : DEF_POS.y + HIDDEN_OFFSET}, {"alpha", show ? 1.0 : 0.0}});
+      {{"y", show ? DEF_POS.y : DEF_POS.y + kHiddenOffset}, {"alpha", show ? 1.0 : 0.0}});
 }
 
 void TiravoAudioPlayer::report(const char* type) {

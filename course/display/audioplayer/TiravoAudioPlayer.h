@@ -7,6 +7,7 @@
 #include "platform/display/Classed.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/display/core/CoreMC.h"
 #include "vellin/audio/SoundObject.h"
 #include "vellin/interfaces/IAudioPlayer.h"
@@ -30,9 +31,9 @@ class TiravoAudioPlayer : public platform::Classed<TiravoAudioPlayer, toolkit::C
  public:
   // The place inside the button bar while shown; hidden, it stands 20 points lower.
   static constexpr platform::Point DEF_POS{605, -65};
-  static constexpr double HIDDEN_OFFSET = 20;
+  static constexpr double kHiddenOffset = 20;
   // Where the seek bar sits when a touch screen leaves no room for the volume control.
-  static constexpr double TOUCH_PROGRESS_Y = 39;
+  static constexpr double kTouchProgressY = 39;
 
   // Finds its parts, becomes the sound manager's audio player and a refresh observer, and
   // stands hidden and transparent below its shown place.
@@ -68,9 +69,9 @@ class TiravoAudioPlayer : public platform::Classed<TiravoAudioPlayer, toolkit::C
   void progressUpdated(platform::Event& event);
   void volumeUpdated(platform::Event& event);
   void checkProgress(platform::Event& event);
-  void followFrames(bool follow);
+  void followFrames(platform::Listening follow);
   // Follows the controls' events, or stops following them.
-  void listenToControls(bool listen);
+  void listenToControls(platform::Listening listen);
   void setVisibility(bool show);
   void report(const char* type);
 

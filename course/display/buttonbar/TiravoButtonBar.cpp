@@ -36,7 +36,7 @@ TiravoButtonBar::TiravoButtonBar() {
   audioPlayer = platform::Runtime::current().classes().makeByOwnName<TiravoAudioPlayer>();
   // The player registered itself before any owner of it existed; from now on the sound manager
   // follows it through the bar's own pointer.
-  vellin::AudioManager::audioPlayer = audioPlayer;
+  vellin::AudioManager::setAudioPlayer(audioPlayer);
 }
 
 const platform::ClassInfo& TiravoButtonBar::staticClassInfo() {

@@ -126,16 +126,30 @@ TEST_F(MixerTest, LayoutsInterleaveTheirChannels) {
 }
 
 // The audio device's thread mixes all along while the main thread starts, stops and collects
-// channels; the sanitizer build checks that no snapshot is freed under a running mix.
+// channels; the sanitizer build checks that no snapshot is freed under a running mix. The main
+// thread waits for a fresh mix every so often, so the two always overlap however the threads
+// are scheduled.
 TEST_F(MixerTest, MixingThreadSurvivesChannelsComingAndGoing) {
+  constexpr int kIterations = 3000;
+  constexpr int kIterationsPerMix = 100;
   std::atomic<bool> done{false};
+  std::atomic<int> mixes{0};
   std::thread device([&] {
     std::vector<std::int16_t> buffer(64);
-    while (!done.load())
+    while (!done.load()) {
       mixer.mix(buffer.data(), 64);
+      mixes.fetch_add(1);
+      mixes.notify_all();
+    }
   });
+  auto waitForAMix = [&] {
+    const int seen = mixes.load();
+    mixes.wait(seen);
+  };
   auto sound = constant(100, 1);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < kIterations; ++i) {
+    if (i % kIterationsPerMix == 0)
+      waitForAMix();
     auto channel = mixer.play(sound, 0, 1);
     mixer.play(sound, 50, 1);
     if (i % 3 == 0)
@@ -144,9 +158,11 @@ TEST_F(MixerTest, MixingThreadSurvivesChannelsComingAndGoing) {
       mixer.stopAll();
     mixer.collectEnded();
   }
+  waitForAMix();
   done = true;
   device.join();
   mixer.stopAll();
+  EXPECT_GE(mixes.load(), kIterations / kIterationsPerMix + 1);
   EXPECT_GT(mixer.mixedFrames(), 0);
   EXPECT_EQ(mixer.playingCount(), 0);
 }

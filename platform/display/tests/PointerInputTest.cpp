@@ -168,6 +168,7 @@ TEST_F(PointerInputTest, HandCursorShowsOverObjectsThatAskForIt) {
 TEST_F(PointerInputTest, TheFirstTouchIsThePointerAndOtherFingersAreNot) {
   auto b = button("b", 0);
   log.listen(*b, PointerEvent::PRESS);
+  log.listen(*b, PointerEvent::RELEASE_OUTSIDE);
   log.listen(*b, PointerEvent::CLICK);
   int observed = 0;
   host.stage().pointer().addTouchObserver(PointerInput::TouchObserver::function(
@@ -177,7 +178,8 @@ TEST_F(PointerInputTest, TheFirstTouchIsThePointerAndOtherFingersAreNot) {
   host.touchEnd(2, {20, 20});
   host.touchEnd(1, {10, 10});
   host.settle();
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"b:pointerPress", "b:click"}));
+  // The second finger makes a gesture of it: the press is called off, nothing clicks.
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"b:pointerPress", "b:pointerReleaseOutside"}));
   EXPECT_EQ(observed, 4);
 }
 

@@ -99,6 +99,33 @@ TEST_F(GestureTest, OnlyTheFirstTwoFingersOnTheTargetAreFollowed) {
   EXPECT_EQ(notices.front(), "zoom gestureBegin 1.2 at 220,300");
 }
 
+TEST_F(GestureTest, APinchBeginningOnABarDrawnAboveTheContentIsTheBarsAndClicksNothing) {
+  // A button bar across the bottom of the stage, drawn above the content.
+  auto bar = testing::boxed<Clip>(1024, 100, "bar");
+  bar->setY(668);
+  host.stage().addChild(bar);
+  int clicks = 0;
+  bar->addEventListener(PointerEvent::CLICK, Listener::function([&](Event&) { ++clicks; }));
+  struct Case {
+    double y;
+    bool zooms;
+  };
+  for (const auto& c : {Case{700, false}, Case{300, true}}) {
+    SCOPED_TRACE(c.y);
+    notices.clear();
+    down(1, {400, c.y});
+    down(2, {500, c.y});
+    move(2, {560, c.y});
+    up(2, {560, c.y});
+    up(1, {400, c.y});
+    EXPECT_EQ(!notices.empty() && notices.front().starts_with("zoom gestureBegin"), c.zooms);
+    if (!c.zooms) {
+      EXPECT_TRUE(notices.empty()) << notices.front();
+    }
+    EXPECT_EQ(clicks, 0);
+  }
+}
+
 TEST_F(GestureTest, ResetDropsTheFingersDownAndNewOnesStartAfresh) {
   down(1, {400, 300});
   down(2, {600, 300});

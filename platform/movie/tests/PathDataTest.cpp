@@ -12,17 +12,15 @@ namespace {
 TEST(MoviePathData, PathsReadBackInTheirOwnSpelling) {
   for (const char* text : {"M 0 0", "M 1.5 -2 L 10 10", "M 0 0 Q 5 -5 10 0 Q 15 5 20 0",
                            "M -10 0 C -5 -8 5 -8 10 0 L 0.125 3e-05", "M 0 0 M 5 5 L 6 6"}) {
-    std::string error;
-    auto path = PathData::parse(text, 1e6, error);
-    ASSERT_TRUE(path) << text << ": " << error;
+    auto path = PathData::parse(text, 1e6);
+    ASSERT_TRUE(path) << text << ": " << path.error();
     EXPECT_EQ(PathData::format(*path), text);
   }
 }
 
 TEST(MoviePathData, SeparatorsAndSignsAreTakenAsSvgWritesThem) {
-  std::string error;
-  auto path = PathData::parse(" M+1,2\tL 3,-4\n Q5 6 7 8 ", 1e6, error);
-  ASSERT_TRUE(path) << error;
+  auto path = PathData::parse(" M+1,2\tL 3,-4\n Q5 6 7 8 ", 1e6);
+  ASSERT_TRUE(path) << path.error();
   EXPECT_EQ(path->commands,
             (std::vector<PathCommand>{PathCommand::Move, PathCommand::Line, PathCommand::Curve}));
   EXPECT_EQ(path->data, (std::vector<double>{1, 2, 3, -4, 5, 6, 7, 8}));
@@ -52,9 +50,8 @@ TEST(MoviePathData, EveryCoordinateIsTheDoubleNearestToItsDecimal) {
     spellings.push_back((seed & 1 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction));
   }
   for (const auto& spelling : spellings) {
-    std::string error;
-    auto path = PathData::parse("M " + spelling + " 0", 1e300, error);
-    ASSERT_TRUE(path) << spelling << ": " << error;
+    auto path = PathData::parse("M " + spelling + " 0", 1e300);
+    ASSERT_TRUE(path) << spelling << ": " << path.error();
     double expected = 0;
     std::from_chars(spelling.data(), spelling.data() + spelling.size(), expected);
     EXPECT_EQ(path->data[0], expected) << spelling;
@@ -77,9 +74,9 @@ TEST(MoviePathData, FaultsSayWhatWasExpectedWhere) {
            {"M 1 nan", "a coordinate within the drawing's limits at character 7"},
            {"M 1 inf", "a coordinate within the drawing's limits at character 7"},
            {"M 1 2000", "a coordinate within the drawing's limits at character 8"}}) {
-    std::string error;
-    EXPECT_FALSE(PathData::parse(text, 1000, error)) << text;
-    EXPECT_EQ(error, expected) << text;
+    auto path = PathData::parse(text, 1000);
+    ASSERT_FALSE(path) << text;
+    EXPECT_EQ(path.error(), expected) << text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlServices.h"
 
@@ -47,6 +48,25 @@ TEST(SdlServices, TheDeviceIdentifierIsStableAndHidesTheMachineId) {
   EXPECT_NE(id, SdlServices::identifierFrom("4f1c9a3e0b7d4e2a9c5b6d7e8f901235"));
   EXPECT_EQ(id.find(machine.substr(0, 8)), std::string::npos);
   EXPECT_EQ(id.size(), 16u);
+}
+
+TEST(SdlServices, OnlyADirectTouchDeviceIsATouchScreen) {
+  struct Case {
+    std::vector<SDL_TouchDeviceType> devices;
+    bool touchScreen;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{SDL_TOUCH_DEVICE_INDIRECT_RELATIVE}, false},  // a laptop's trackpad
+      {{SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE}, false},
+      {{SDL_TOUCH_DEVICE_INVALID}, false},
+      {{SDL_TOUCH_DEVICE_DIRECT}, true},
+      {{SDL_TOUCH_DEVICE_INDIRECT_RELATIVE, SDL_TOUCH_DEVICE_DIRECT}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
+    EXPECT_EQ(SdlServices::anyTouchScreen(c.devices), c.touchScreen);
+  }
 }
 
 }  // namespace

@@ -103,6 +103,34 @@ TEST_F(VideoStreamTest, PauseHoldsTimePictureAndSoundAndResumeGoesOnFromThere) {
                                                 VideoStatus::Resumed}));
 }
 
+// A stream held still lets go of its decoder and takes it up again when it goes on: every
+// picture after the pause shows in turn, none again and none missed, and a seek from there
+// lands where asked.
+TEST_F(VideoStreamTest, AfterALongPauseEveryPictureShowsInTurn) {
+  playClip();
+  sound.host.advanceBy(300);
+  stream->pause();
+  sound.host.advanceBy(5000);
+  stream->resume();
+  std::vector<double> shown;
+  for (int step = 1; step <= 8; ++step) {
+    sound.host.advanceBy(1000 * kFrameSeconds);
+    shown.push_back(stream->frameTime());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_NEAR(shown[i], pictureAt(0.3 + static_cast<double>(i + 1) * kFrameSeconds), 1e-6)
+        << "picture " << i;
+
+  stream->pause();
+  sound.host.advanceBy(5000);
+  stream->seek(0.1);
+  sound.host.settle();
+  EXPECT_NEAR(stream->frameTime(), pictureAt(0.1), 1e-6);
+  stream->resume();
+  sound.host.advanceBy(500);
+  EXPECT_NEAR(stream->frameTime(), pictureAt(0.6), 1e-6);
+}
+
 struct SeekCase {
   double target;
   double landsAt;
@@ -198,15 +226,23 @@ TEST_F(VideoStreamTest, VolumeIsClampedAndKeptAcrossPlays) {
   EXPECT_DOUBLE_EQ(stream->volume(), 0.3);
 }
 
-class VideoUnplayable : public PlayingStream, public ::testing::WithParamInterface<const char*> {};
+// A file that must not play, and what its message must say.
+struct UnplayableCase {
+  const char* address;
+  const char* reason;
+};
 
-TEST_P(VideoUnplayable, LogsAMessageNamingTheFileAndSendsNoNotice) {
-  const std::string address = GetParam();
+class VideoUnplayable : public PlayingStream,
+                        public ::testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(VideoUnplayable, LogsAMessageNamingTheFileAndTheFaultAndSendsNoNotice) {
+  const std::string address = GetParam().address;
   ::testing::internal::CaptureStderr();
   stream->play(address);
   sound.host.advanceBy(2000);
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find(address), std::string::npos) << log;
+  EXPECT_NE(log.find(GetParam().reason), std::string::npos) << log;
   EXPECT_TRUE(statuses.empty());
   EXPECT_EQ(metadataNotices, 0);
   EXPECT_EQ(stream->state(), VideoStream::State::Idle);
@@ -214,8 +250,19 @@ TEST_P(VideoUnplayable, LogsAMessageNamingTheFileAndSendsNoNotice) {
   EXPECT_EQ(sound.mixer.playingCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(VideoFiles, VideoUnplayable,
-                         ::testing::Values("missing.mp4", "text.mp4", "../../outside.mp4"));
+// The playlist and the list of files name the clip, which plays: only refusing the container
+// keeps them from being followed.
+INSTANTIATE_TEST_SUITE_P(
+    VideoFiles, VideoUnplayable,
+    ::testing::Values(UnplayableCase{"missing.mp4", "no such file"},
+                      UnplayableCase{"../../outside.mp4", "refused"},
+                      UnplayableCase{"text.mp4", "not an mp4 or QuickTime file"},
+                      UnplayableCase{"playlist.mp4", "not an mp4 or QuickTime file"},
+                      UnplayableCase{"concat.mp4", "not an mp4 or QuickTime file"},
+                      UnplayableCase{"matroska.mp4", "not an mp4 or QuickTime file"},
+                      UnplayableCase{"huge.mp4",
+                                     "its pictures are 8192 x 8192; a video may be at "
+                                     "most 2048 x 2048"}));
 
 }  // namespace
 }  // namespace platform

@@ -72,28 +72,28 @@ void CoreVideo::setState(const VideoState& value) {
 void CoreVideo::playStream() {
   netStream->setVolume(sTransform);
   netStream->play(*_source);
-  listenForStatus(true);
+  listenForStatus(platform::Listening::On);
 }
 
 void CoreVideo::resumeStream() {
   netStream->resume();
-  listenForStatus(true);
+  listenForStatus(platform::Listening::On);
 }
 
 void CoreVideo::pauseStream() {
   netStream->pause();
-  listenForStatus(false);
+  listenForStatus(platform::Listening::Off);
 }
 
 void CoreVideo::stopStream() {
   netStream->pause();
   netStream->seek(0);
-  listenForStatus(false);
+  listenForStatus(platform::Listening::Off);
 }
 
-void CoreVideo::listenForStatus(bool listen) {
+void CoreVideo::listenForStatus(platform::Listening listen) {
   const auto listener = Listener::bind(this, &CoreVideo::statusChanged);
-  if (listen)
+  if (listen == platform::Listening::On)
     netStream->addEventListener(VideoStatusEvent::STATUS, listener);
   else
     netStream->removeEventListener(VideoStatusEvent::STATUS, listener);

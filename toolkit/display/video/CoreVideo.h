@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/Geometry.h"
+#include "platform/events/Listening.h"
 #include "platform/video/Forward.h"
 #include "toolkit/display/core/CoreMC.h"
 #include "toolkit/display/video/VideoState.h"
@@ -69,7 +70,7 @@ class CoreVideo : public platform::Classed<CoreVideo, CoreMC> {
   void resumeStream();
   void pauseStream();
   void stopStream();
-  void listenForStatus(bool listen);
+  void listenForStatus(platform::Listening listen);
   void statusChanged(platform::Event& event);
   void onMetaData(platform::Event& event);
 };

@@ -23,8 +23,7 @@ constexpr double kPlayDelayMs = 200;
 }  // namespace
 
 VideoManager::Fields& VideoManager::fields() {
-  static Fields fields;
-  return fields;
+  return platform::currentState<Fields>();
 }
 
 const Listener& VideoManager::readyListener() {
@@ -79,8 +78,11 @@ void VideoManager::registerObserver(IVideoObserver& observer) {
 }
 
 void VideoManager::unregisterObserver(IVideoObserver& observer) {
-  std::erase_if(fields().observers,
-                [&](const Observer& record) { return record.observer == &observer; });
+  // Observers take themselves off as they go, which may be while the course ends.
+  auto* f = platform::currentStateIfMade<Fields>();
+  if (!f)
+    return;
+  std::erase_if(f->observers, [&](const Observer& record) { return record.observer == &observer; });
 }
 
 void VideoManager::clearObservers() {

@@ -66,8 +66,7 @@ class VideoManager {
     std::optional<std::weak_ptr<const void>> alive;
   };
 
-  // The manager's fields, held for the life of the process; a surface's stream let go of at
-  // exit, after the runtime, no longer reaches back into it.
+  // The manager's fields, kept for the running course.
   struct Fields {
     std::vector<Observer> observers;
     std::shared_ptr<CoreVideo> video;

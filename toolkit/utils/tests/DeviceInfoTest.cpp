@@ -3,8 +3,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "toolkit/utils/DeviceInfo.h"
 
-// DeviceInfo keeps what it found for the life of the process; like every test of this project,
-// each of these runs in a process of its own.
+// DeviceInfo keeps what it found for the running course; each test's host starts afresh.
 namespace toolkit {
 namespace {
 
@@ -79,6 +78,27 @@ TEST(DeviceInfo, TheDeviceIdentifierIsAskedOnce) {
   EXPECT_EQ(DeviceInfo::udid(), "first");
   host.services().deviceId = "second";
   EXPECT_EQ(DeviceInfo::udid(), "first");
+}
+
+// One host after the other: each asks its own system afresh.
+TEST(DeviceInfo, WhatWasKeptEndsWithItsHost) {
+  const struct {
+    const char *os, *deviceId;
+    double density, width, height;
+    const char* system;
+    bool tablet;
+  } hosts[] = {{"Android 14", "first", 326, 1334, 750, "Android", false},
+               {"Windows 10", "second", 132, 1024, 768, "Windows", true}};
+  for (const auto& c : hosts) {
+    SCOPED_TRACE(c.os);
+    platform::HeadlessHost host;
+    host.services().os = c.os;
+    host.services().deviceId = c.deviceId;
+    host.services().density = c.density;
+    EXPECT_EQ(DeviceInfo::os(), c.system);
+    EXPECT_EQ(DeviceInfo::udid(), c.deviceId);
+    EXPECT_EQ(DeviceInfo::isTablet(c.width, c.height), c.tablet);
+  }
 }
 
 }  // namespace

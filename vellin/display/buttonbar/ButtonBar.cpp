@@ -45,13 +45,13 @@ void ButtonBar::initButtons() {
   collectChildrenToVector(buttons);
 }
 
-void ButtonBar::listenTo(std::size_t position, bool listen) {
+void ButtonBar::listenTo(std::size_t position, platform::Listening listen) {
   assert(position < buttons.size() && "the bar's symbol holds a button for every identifier");
   auto& button = dynamic_cast<platform::EventDispatcher&>(*buttons[position]);
   const char* type = asButton(*buttons[position]).isToggle() ? toolkit::ButtonEvent::PRESSED
                                                              : toolkit::ButtonEvent::CLICKED;
   const auto listener = platform::Listener::bind(this, &ButtonBar::buttonInteraction);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     button.addEventListener(type, listener);
   } else {
     button.removeEventListener(type, listener);
@@ -59,12 +59,12 @@ void ButtonBar::listenTo(std::size_t position, bool listen) {
 }
 
 void ButtonBar::activateButton(std::size_t position) {
-  listenTo(position, true);
+  listenTo(position, platform::Listening::On);
   buttons[position]->animationInit();
 }
 
 void ButtonBar::deactivateButton(std::size_t position) {
-  listenTo(position, false);
+  listenTo(position, platform::Listening::Off);
   buttons[position]->animationTerminate();
 }
 

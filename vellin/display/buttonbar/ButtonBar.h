@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/events/Listening.h"
 #include "toolkit/display/core/CoreMC.h"
 #include "vellin/interfaces/IButtonBar.h"
 #include "vellin/interfaces/IButtonBarButton.h"
@@ -53,7 +54,7 @@ class ButtonBar : public platform::Classed<ButtonBar, toolkit::CoreMC>, public I
  private:
   // The position of the identifier's button, or none when the bar has no such button.
   std::ptrdiff_t positionOf(std::int32_t id) const;
-  void listenTo(std::size_t position, bool listen);
+  void listenTo(std::size_t position, platform::Listening listen);
 };
 
 }  // namespace vellin

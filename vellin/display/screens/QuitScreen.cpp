@@ -38,18 +38,18 @@ void QuitScreen::initWithStage() {
 
 void QuitScreen::activate() {
   CoreMC::activate();
-  listenToButtons(true);
+  listenToButtons(platform::Listening::On);
 }
 
 void QuitScreen::deactivate() {
   CoreMC::deactivate();
-  listenToButtons(false);
+  listenToButtons(platform::Listening::Off);
 }
 
-void QuitScreen::listenToButtons(bool listen) {
+void QuitScreen::listenToButtons(platform::Listening listen) {
   const auto listener = platform::Listener::bind(this, &QuitScreen::buttonClicked);
   for (const auto& button : {yesButton, noButton}) {
-    if (listen) {
+    if (listen == platform::Listening::On) {
       dispatcherOf(*button).addEventListener(toolkit::ButtonEvent::CLICKED, listener);
     } else {
       dispatcherOf(*button).removeEventListener(toolkit::ButtonEvent::CLICKED, listener);

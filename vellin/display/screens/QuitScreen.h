@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/events/Listening.h"
 #include "toolkit/interfaces/IButton.h"
 #include "vellin/display/screens/Screen.h"
 
@@ -34,7 +35,7 @@ class QuitScreen : public platform::Classed<QuitScreen, Screen> {
   std::shared_ptr<toolkit::IButton> noButton;
 
  private:
-  void listenToButtons(bool listen);
+  void listenToButtons(platform::Listening listen);
   void animationComplete(platform::Event& event);
 };
 

@@ -8,10 +8,10 @@ namespace tiravo {
 
 namespace {
 
-constexpr double PULSE_MS = 4000;
+constexpr double kPulseMs = 4000;
 constexpr double CONTRACTED = 0.6;
-constexpr double SHRINK_SECONDS = 0.3;
-constexpr double EXPAND_SECONDS = 0.6;
+constexpr double kShrinkSeconds = 0.3;
+constexpr double kExpandSeconds = 0.6;
 
 }  // namespace
 
@@ -36,24 +36,24 @@ void BoundIndicator::show() {
 }
 
 void BoundIndicator::hide() {
-  tweenScale(SHRINK_SECONDS, 0);
+  tweenScale(kShrinkSeconds, 0);
   platform::Runtime::current().timers().cancel(interval_);
 }
 
 void BoundIndicator::activateAnimation() {
   auto& timers = platform::Runtime::current().timers();
   timers.cancel(interval_);
-  interval_ = timers.setInterval(PULSE_MS,
+  interval_ = timers.setInterval(kPulseMs,
                                  platform::Callback<void()>::bind(this, &BoundIndicator::contract));
 }
 
 void BoundIndicator::contract() {
-  tweenScale(SHRINK_SECONDS, CONTRACTED * initialScale_,
+  tweenScale(kShrinkSeconds, CONTRACTED * initialScale_,
              {.onComplete = platform::Callback<void()>::bind(this, &BoundIndicator::expand)});
 }
 
 void BoundIndicator::expand() {
-  tweenScale(EXPAND_SECONDS, initialScale_, {.ease = platform::Easing::bounceOut()});
+  tweenScale(kExpandSeconds, initialScale_, {.ease = platform::Easing::bounceOut()});
 }
 
 void BoundIndicator::tweenScale(double seconds, double scale, platform::TweenOptions options) {

@@ -11,8 +11,8 @@ namespace tiravo {
 namespace {
 
 // The burst's dots are this share of the letter's larger side in radius.
-constexpr double BLAST_RADIUS_OF_SIZE = 0.08;
-constexpr int BLAST_PARTICLES = 20;
+constexpr double kBlastRadiusOfSize = 0.08;
+constexpr int kBlastParticles = 20;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void TraceObject::setSound(const std::string& sound) {
 void TraceObject::initWithComponents() {
   collectChildrenToVector(segments_);
   blastEmitter_ = platform::Factory::make<toolkit::BlastEmitter>(
-      BLAST_RADIUS_OF_SIZE * std::max(width(), height()), BLAST_PARTICLES);
+      kBlastRadiusOfSize * std::max(width(), height()), kBlastParticles);
   for (const auto& segment : segments_) {
     segment->addEventListener(platform::Event::COMPLETE,
                               platform::Listener::bind(this, &TraceObject::segmentComplete));

@@ -8,10 +8,10 @@ namespace tiravo {
 
 namespace {
 
-constexpr double RETRACT_MS = 32;
-constexpr int RETRACT_SPOTS = 4;
+constexpr double kRetractMs = 32;
+constexpr int kRetractSpots = 4;
 // A stroke is written once the painting reaches one of its last three spots.
-constexpr int WRITTEN_FROM_END = 4;
+constexpr int kWrittenFromEnd = 4;
 constexpr std::uint32_t COMPLETE_COLOR = 0x0099FF;
 // Distances that differ by less than this are the same: where a stroke doubles back on
 // itself, the spots on the way there and back lie at one place, and rounding must not turn the
@@ -60,7 +60,7 @@ void TraceObjectPainter::drawLineToSpotIndex(int index) {
   drawing.clear();
   drawing.lineStyle(thickness_, color_, 1);
   strokeThrough(index);
-  if (index > static_cast<int>(spots_->size()) - WRITTEN_FROM_END) {
+  if (index > static_cast<int>(spots_->size()) - kWrittenFromEnd) {
     completeLine();
     owner_->drawingComplete();
   }
@@ -89,7 +89,7 @@ void TraceObjectPainter::strokeThrough(int last) {
 void TraceObjectPainter::retractLine() {
   stopRetraction();
   interval_ = platform::Runtime::current().timers().setInterval(
-      RETRACT_MS, platform::Callback<void()>::bind(this, &TraceObjectPainter::eraseLinePart));
+      kRetractMs, platform::Callback<void()>::bind(this, &TraceObjectPainter::eraseLinePart));
 }
 
 void TraceObjectPainter::eraseLinePart() {
@@ -97,7 +97,7 @@ void TraceObjectPainter::eraseLinePart() {
     stopRetraction();
     return;
   }
-  activeSpotIndex_ -= RETRACT_SPOTS;
+  activeSpotIndex_ -= kRetractSpots;
   drawLineToSpotIndex(activeSpotIndex_);
 }
 

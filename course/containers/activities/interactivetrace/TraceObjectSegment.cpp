@@ -14,10 +14,10 @@ namespace tiravo {
 
 namespace {
 
-constexpr int SPOTS_MAX_DISTANCE = 10;
+constexpr int kSpotsMaxDistance = 10;
 // The default radius around the first spot in which a press begins the stroke, as a share of
 // the start marker's full width.
-constexpr double TOUCH_RADIUS_OF_MARKER = 0.8;
+constexpr double kTouchRadiusOfMarker = 0.8;
 // Fewer spots make a dot, written by a press anywhere on it.
 constexpr std::size_t LINE_SPOTS = 4;
 
@@ -50,7 +50,7 @@ void TraceObjectSegment::initWithComponents() {
   if (!startIndicator_)
     throw std::runtime_error("A trace segment needs a marker at its start and at its end");
   if (setting("allowedTouchRadius", 0.0) == 0)
-    settings_["allowedTouchRadius"] = TOUCH_RADIUS_OF_MARKER * startIndicator_->width();
+    settings_["allowedTouchRadius"] = kTouchRadiusOfMarker * startIndicator_->width();
   collectSpots();
   createPainter();
   // An activation that came before the set-up is taken over now.
@@ -63,7 +63,7 @@ void TraceObjectSegment::initWithComponents() {
 void TraceObjectSegment::collectSpots() {
   for (const auto& child : children()) {
     if (auto container = std::dynamic_pointer_cast<TracePathContainer>(child)) {
-      const toolkit::ShapePathParser parser(*container, SPOTS_MAX_DISTANCE);
+      const toolkit::ShapePathParser parser(*container, kSpotsMaxDistance);
       spots_->insert(spots_->end(), parser.getSpots().begin(), parser.getSpots().end());
     }
   }
@@ -104,7 +104,7 @@ void TraceObjectSegment::initDrawing() {
   startIndicator_->hide();
   endIndicator_->show();
   painter_->startDrawing();
-  listenForStrokeEnd(true);
+  listenForStrokeEnd(platform::Listening::On);
 }
 
 void TraceObjectSegment::mouseUp(platform::Event&) {
@@ -116,7 +116,7 @@ void TraceObjectSegment::mouseLeave(platform::Event&) {
   playSound("shortWrong.mp3");
 }
 
-void TraceObjectSegment::listenForStrokeEnd(bool listen) {
+void TraceObjectSegment::listenForStrokeEnd(platform::Listening listen) {
   const std::pair<const char*, platform::Listener> listeners[] = {
       {platform::PointerEvent::LEAVE,
        platform::Listener::bind(this, &TraceObjectSegment::mouseLeave)},
@@ -124,7 +124,7 @@ void TraceObjectSegment::listenForStrokeEnd(bool listen) {
        platform::Listener::bind(this, &TraceObjectSegment::mouseUp)},
   };
   for (const auto& [type, listener] : listeners) {
-    if (listen)
+    if (listen == platform::Listening::On)
       addEventListener(type, listener);
     else
       removeEventListener(type, listener);
@@ -134,7 +134,7 @@ void TraceObjectSegment::listenForStrokeEnd(bool listen) {
 void TraceObjectSegment::cancelInteraction() {
   if (!painter_)
     return;
-  listenForStrokeEnd(false);
+  listenForStrokeEnd(platform::Listening::Off);
   painter_->stopDrawing(true);
   startIndicator_->show();
   endIndicator_->hide();
@@ -180,7 +180,7 @@ void TraceObjectSegment::deactivate() {
   setChildrenInputEnabled(false);
   removeEventListener(platform::PointerEvent::PRESS,
                       platform::Listener::bind(this, &TraceObjectSegment::mouseDown));
-  listenForStrokeEnd(false);
+  listenForStrokeEnd(platform::Listening::Off);
   if (painter_) {
     startIndicator_->reset();
     endIndicator_->reset();

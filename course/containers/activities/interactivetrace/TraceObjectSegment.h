@@ -9,6 +9,7 @@
 #include "course/containers/activities/interactivetrace/TraceObjectPainter.h"
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/display/path/Spot.h"
 #include "vellin/display/components/ControllerWithPH.h"
 #include "vellin/library/PropertyTable.h"
@@ -73,7 +74,7 @@ class TraceObjectSegment : public platform::Classed<TraceObjectSegment, vellin::
     return found == settings_.end() || found->is_null() ? fallback : found->get<T>();
   }
   void playSound(const char* name);
-  void listenForStrokeEnd(bool listen);
+  void listenForStrokeEnd(platform::Listening listen);
 
   std::shared_ptr<std::vector<toolkit::Spot>> spots_ =
       std::make_shared<std::vector<toolkit::Spot>>();

@@ -44,7 +44,7 @@ void KaraokeController::gatherParts() {
   collectChildrenToVector(images);
   imagesController->setItems({images.begin(), images.end()});
   ticker = std::make_unique<toolkit::Ticker>(
-      platform::Callback<void()>::bind(this, &KaraokeController::update), TICK_MS);
+      platform::Callback<void()>::bind(this, &KaraokeController::update), kTickMs);
 }
 
 void KaraokeController::update() {

@@ -17,7 +17,7 @@ namespace tiravo {
 // Its children are the text field and the pictures; its one prop, "props", the timed items.
 class KaraokeController : public platform::Classed<KaraokeController, vellin::ControllerWithPH> {
  public:
-  static constexpr double TICK_MS = 64;
+  static constexpr double kTickMs = 64;
 
   KaraokeController();
 

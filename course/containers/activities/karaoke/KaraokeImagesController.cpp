@@ -29,7 +29,7 @@ void KaraokeImagesController::scaleImageWithProp(std::int32_t index) {
   if (!picture || picture->imageIndex < 0 ||
       picture->imageIndex >= static_cast<std::int32_t>(images_.size()))
     return;
-  tweenScale(images_[picture->imageIndex], ENLARGED_SCALE);
+  tweenScale(images_[picture->imageIndex], kEnlargedScale);
 }
 
 void KaraokeImagesController::reset() {
@@ -41,7 +41,7 @@ void KaraokeImagesController::reset() {
 
 void KaraokeImagesController::tweenScale(const std::shared_ptr<platform::Shape>& image,
                                          double scale) {
-  platform::Runtime::current().tweens().to(image, TWEEN_SECONDS,
+  platform::Runtime::current().tweens().to(image, kTweenSeconds,
                                            {{"scaleX", scale}, {"scaleY", scale}});
 }
 

@@ -13,8 +13,8 @@ namespace tiravo {
 // no picture is current; then all of them shrink back.
 class KaraokeImagesController : public KaraokeItemController {
  public:
-  static constexpr double ENLARGED_SCALE = 1.5;
-  static constexpr double TWEEN_SECONDS = 0.4;
+  static constexpr double kEnlargedScale = 1.5;
+  static constexpr double kTweenSeconds = 0.4;
 
   // The pictures: the vector shapes among the items, bottom first.
   void setItems(const Items& items) override;

@@ -37,7 +37,7 @@ void ListenPointRepeat::initWithComponents() {
 
 void ListenPointRepeat::startPresentation() {
   deactivateAll();
-  after(SOUND_DELAY_MS,
+  after(kSoundDelayMs,
         platform::Callback<void()>::bind(this, &ListenPointRepeat::playLettersSound));
   startLettersAnimation();
 }
@@ -57,7 +57,7 @@ void ListenPointRepeat::soundFinished() {
 void ListenPointRepeat::startLettersAnimation() {
   letterIndex = 0;
   letterIntervalID = timers().setInterval(
-      LETTER_PERIOD_MS, platform::Callback<void()>::bind(this, &ListenPointRepeat::dropLetter));
+      kLetterPeriodMs, platform::Callback<void()>::bind(this, &ListenPointRepeat::dropLetter));
 }
 
 void ListenPointRepeat::dropLetter() {
@@ -70,8 +70,7 @@ void ListenPointRepeat::dropLetter() {
 void ListenPointRepeat::startImageAndLabelsAnimation() {
   pairIndex = 0;
   pairIntervalID = timers().setInterval(
-      PAIR_PERIOD_MS,
-      platform::Callback<void()>::bind(this, &ListenPointRepeat::showImageAndLabel));
+      kPairPeriodMs, platform::Callback<void()>::bind(this, &ListenPointRepeat::showImageAndLabel));
 }
 
 void ListenPointRepeat::showImageAndLabel() {
@@ -79,14 +78,14 @@ void ListenPointRepeat::showImageAndLabel() {
     images[pairIndex]->animationInit();
     // Label i belongs to picture i; labels beyond the pictures never come.
     if (pairIndex < labels.size()) {
-      after(LABEL_DELAY_MS, platform::Callback<void()>::owned(
-                                *this, [label = labels[pairIndex]] { label->animationInit(); }));
+      after(kLabelDelayMs, platform::Callback<void()>::owned(
+                               *this, [label = labels[pairIndex]] { label->animationInit(); }));
     }
     ++pairIndex;
   }
   if (pairIndex >= images.size()) {
     timers().cancel(pairIntervalID);
-    after(ACTIVATION_DELAY_MS,
+    after(kActivationDelayMs,
           platform::Callback<void()>::bind(this, &ListenPointRepeat::activateAll));
   }
 }

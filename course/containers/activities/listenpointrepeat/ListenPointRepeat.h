@@ -23,11 +23,11 @@ namespace tiravo {
 // `sound` (the letters' sound, a file of the shown movie's sound folder).
 class ListenPointRepeat : public platform::Classed<ListenPointRepeat, vellin::ControllerWithPH> {
  public:
-  static constexpr int SOUND_DELAY_MS = 800;
-  static constexpr int LETTER_PERIOD_MS = 500;
-  static constexpr int PAIR_PERIOD_MS = 3000;
-  static constexpr int LABEL_DELAY_MS = 500;
-  static constexpr int ACTIVATION_DELAY_MS = 3000;
+  static constexpr int kSoundDelayMs = 800;
+  static constexpr int kLetterPeriodMs = 500;
+  static constexpr int kPairPeriodMs = 3000;
+  static constexpr int kLabelDelayMs = 500;
+  static constexpr int kActivationDelayMs = 3000;
 
   static const platform::ClassInfo& staticClassInfo();
   static const vellin::PropertyTable& staticPropertyTable();

@@ -15,7 +15,7 @@ const platform::ClassInfo& AnimatingSongMC::staticClassInfo() {
 
 void AnimatingSongMC::initWithComponents() {
   AnimatingMC::initWithComponents();
-  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, FADE_SECONDS));
+  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, kFadeSeconds));
 }
 
 void AnimatingSongMC::pauseAnimation() {

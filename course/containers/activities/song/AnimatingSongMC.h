@@ -9,7 +9,7 @@ namespace tiravo {
 // starts invisible. The song resets it; its own refresh does nothing.
 class AnimatingSongMC : public platform::Classed<AnimatingSongMC, AnimatingMC> {
  public:
-  static constexpr double FADE_SECONDS = 2;
+  static constexpr double kFadeSeconds = 2;
 
   static const platform::ClassInfo& staticClassInfo();
 

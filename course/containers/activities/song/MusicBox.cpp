@@ -14,7 +14,7 @@ const platform::ClassInfo& MusicBox::staticClassInfo() {
 
 void MusicBox::initWithComponents() {
   AnimatingMC::initWithComponents();
-  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, FADE_SECONDS));
+  setAnimationBehaviour(std::make_shared<toolkit::AnimationFade>(*this, kFadeSeconds));
   addCallbackOnFrame(platform::Callback<void()>::bind(this, &MusicBox::stopButPlayNotes),
                      _numFrames - 1);
 }

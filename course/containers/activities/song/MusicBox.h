@@ -10,7 +10,7 @@ namespace tiravo {
 // Its frame callbacks survive a refresh, so it is played and continued only with loop true.
 class MusicBox : public platform::Classed<MusicBox, AnimatingMC> {
  public:
-  static constexpr double FADE_SECONDS = 1;
+  static constexpr double kFadeSeconds = 1;
 
   static const platform::ClassInfo& staticClassInfo();
 

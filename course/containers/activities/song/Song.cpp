@@ -21,29 +21,29 @@ const platform::ClassInfo& Song::staticClassInfo() {
 
 void Song::initWithComponents() {
   ControllerWithPH::initWithComponents();
-  AnimatingMCManager::allowSimultaneousAnimations = true;
+  AnimatingMCManager::setAllowSimultaneousAnimations(true);
   musicBox_ = getFirstChildOfType<MusicBox>();
   if (musicBox_) {
     musicBox_->addCallbackOnFrame(platform::Callback<void()>::bind(this, &Song::initThemeAnimation),
-                                  THEME_FRAME_INDEX);
+                                  kThemeFrameIndex);
   }
   themeAnimation_ = getLastChildOfType<AnimatingSongMC>();
   if (!musicBox_ || !themeAnimation_)
     log("a song needs a music box and a theme animation");
-  audioPlayer_ = vellin::AudioManager::audioPlayer;
-  listenToPlayer(true);
+  audioPlayer_ = vellin::AudioManager::audioPlayer();
+  listenToPlayer(platform::Listening::On);
   fadeInTimer_ = platform::Runtime::current().timers().setTimeout(
-      MUSIC_BOX_DELAY_MS, platform::Callback<void()>::bind(this, &Song::fadeInMusicBox));
+      kMusicBoxDelayMs, platform::Callback<void()>::bind(this, &Song::fadeInMusicBox));
 }
 
-void Song::listenToPlayer(bool listen) {
+void Song::listenToPlayer(platform::Listening listen) {
   auto player = std::dynamic_pointer_cast<toolkit::CoreMC>(audioPlayer_.lock());
   if (!player)
     return;
   const auto listener = platform::Listener::bind(this, &Song::audioPlayerChange);
   for (const char* type : {MediaPlayerEvent::STARTED_PLAYING, MediaPlayerEvent::STOPPED_PLAYING,
                            MediaPlayerEvent::PAUSED}) {
-    if (listen)
+    if (listen == platform::Listening::On)
       player->addEventListener(type, listener);
     else
       player->removeEventListener(type, listener);
@@ -103,11 +103,11 @@ void Song::refresh() {
 
 void Song::destroy() {
   platform::Runtime::current().timers().cancel(fadeInTimer_);
-  listenToPlayer(false);
+  listenToPlayer(platform::Listening::Off);
   audioPlayer_.reset();
   musicBox_ = nullptr;
   themeAnimation_ = nullptr;
-  AnimatingMCManager::allowSimultaneousAnimations = false;
+  AnimatingMCManager::setAllowSimultaneousAnimations(false);
   ControllerWithPH::destroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/Classed.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "platform/time/TimerQueue.h"
 #include "vellin/display/components/ControllerWithPH.h"
 #include "vellin/interfaces/IAudioPlayer.h"
@@ -22,9 +23,9 @@ class MusicBox;
 class Song : public platform::Classed<Song, vellin::ControllerWithPH> {
  public:
   // The music box's frame index on whose arrival the theme animation fades in.
-  static constexpr int THEME_FRAME_INDEX = 60;
+  static constexpr int kThemeFrameIndex = 60;
   // The wait after the song is ready before the music box fades in.
-  static constexpr double MUSIC_BOX_DELAY_MS = 100;
+  static constexpr double kMusicBoxDelayMs = 100;
 
   static const platform::ClassInfo& staticClassInfo();
 
@@ -42,7 +43,7 @@ class Song : public platform::Classed<Song, vellin::ControllerWithPH> {
  private:
   void audioPlayerChange(platform::Event& event);
   // Follows the player's three events, or stops following them; nothing without a player.
-  void listenToPlayer(bool listen);
+  void listenToPlayer(platform::Listening listen);
   void fadeInMusicBox();
   void initThemeAnimation();
   void reset();

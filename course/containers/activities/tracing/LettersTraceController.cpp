@@ -4,6 +4,7 @@
 
 #include "course/library/Library.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/runtime/Runtime.h"
 #include "vellin/utils/AudioManager.h"
 
 namespace tiravo {
@@ -25,13 +26,13 @@ const platform::ClassInfo& LettersTraceController::staticClassInfo() {
 const vellin::PropertyTable& LettersTraceController::staticPropertyTable() {
   static const vellin::PropertyTable table(
       &vellin::ControllerWithPH::staticPropertyTable(),
-      {vellin::PropertyTable::field("sound", &LettersTraceController::sound)});
+      {vellin::PropertyTable::field("sound", &LettersTraceController::sound),
+       vellin::PropertyTable::field("isAnimating", &LettersTraceController::isAnimating)});
   return table;
 }
 
 std::vector<LettersTraceController*>& LettersTraceController::controllers() {
-  static auto* const all = new std::vector<LettersTraceController*>();
-  return *all;
+  return platform::currentState<Registry>().controllers;
 }
 
 void LettersTraceController::registerController(LettersTraceController& controller) {
@@ -40,7 +41,9 @@ void LettersTraceController::registerController(LettersTraceController& controll
 }
 
 void LettersTraceController::unregisterController(const LettersTraceController& controller) {
-  std::erase(controllers(), &controller);
+  // A controller may go while the course ends, after the registry.
+  if (auto* registry = platform::currentStateIfMade<Registry>())
+    std::erase(registry->controllers, &controller);
 }
 
 bool LettersTraceController::isRegistered(const LettersTraceController& controller) {

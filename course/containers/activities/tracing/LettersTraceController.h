@@ -15,7 +15,7 @@ namespace tiravo {
 // A row of letter-writing clips that one tap plays one after another, each from the frame it
 // stands on (frame 1) to its last frame, while the sound is spoken once. A played row no longer
 // reacts until the page is refreshed. Tapping one row finishes every other row that is playing
-// or has played. Prop: `sound` (a file of the shown movie's sound folder).
+// or has played. Props: `sound` (a file of the shown movie's sound folder) and `isAnimating`.
 class LettersTraceController
     : public platform::Classed<LettersTraceController, vellin::ControllerWithPH> {
  public:
@@ -65,8 +65,10 @@ class LettersTraceController
   platform::Listener clickListener();
 
   // Controllers take themselves out when destroyed or freed, so the pointers never dangle. The
-  // list is never destroyed: a movie that a static manager still holds at exit frees its
-  // controllers after every other static is gone.
+  // registry is kept for the running course.
+  struct Registry {
+    std::vector<LettersTraceController*> controllers;
+  };
   static std::vector<LettersTraceController*>& controllers();
 
   std::vector<std::shared_ptr<platform::Clip>> letters_;

@@ -93,7 +93,8 @@ void ColorExercise::paintArea(ColorableObject& area, std::uint32_t color) {
 
 void ColorExercise::paintAccepted(ColorableObject& area, std::uint32_t color) {
   area.setColor(color);
-  playAnswerSound(solvableUpdated(area), /*isCorrect=*/true, area.sound);
+  playAnswerSound(solvableUpdated(area) ? Completion::SolvedNow : Completion::Open,
+                  AnswerOutcome::Right, area.sound);
 }
 
 void ColorExercise::refresh() {

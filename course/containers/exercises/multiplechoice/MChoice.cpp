@@ -7,7 +7,7 @@ namespace tiravo {
 
 namespace {
 
-constexpr double GLOW_SECONDS = 1.5;
+constexpr double kGlowSeconds = 1.5;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void MChoice::setView(bool isMarked) {
 void MChoice::indicateChoice() {
   setView(isCorrect);
   setFilters({isCorrect ? toolkit::VisualUtil::GREEN_GF : toolkit::VisualUtil::RED_GF});
-  platform::Runtime::current().tweens().delayedCall(GLOW_SECONDS, resetCall());
+  platform::Runtime::current().tweens().delayedCall(kGlowSeconds, resetCall());
   if (isCorrect)
     deactivate();
 }

@@ -29,7 +29,9 @@ void MChoiceExercise::initWithComponents() {
 bool MChoiceExercise::solvableUpdated(ISolvable& solvable) {
   const bool solved = TiravoExercise::solvableUpdated(solvable);
   const auto& item = dynamic_cast<const MChoiceSentence&>(solvable);
-  playAnswerSound(solved, item.selectedChoiceIsCorrect(), item.selectedChoiceSound());
+  playAnswerSound(solved ? Completion::SolvedNow : Completion::Open,
+                  item.selectedChoiceIsCorrect() ? AnswerOutcome::Right : AnswerOutcome::Wrong,
+                  item.selectedChoiceSound());
   return solved;
 }
 

@@ -11,7 +11,7 @@ namespace tiravo {
 
 namespace {
 
-constexpr double FLIGHT_SECONDS = 0.4;
+constexpr double kFlightSeconds = 0.4;
 
 template <class T>
 std::shared_ptr<T> tappedOf(const std::vector<std::shared_ptr<T>>& list,
@@ -101,7 +101,7 @@ void TapTap::slotSelected(platform::Event& event) {
   releaseActiveAnswer();
   // The sound is read after the binding: a slot of several ids speaks the word of the
   // answer's id. The board never plays a completion sound.
-  playAnswerSound(/*solvedNow=*/false, /*isCorrect=*/true, slot->sound());
+  playAnswerSound(Completion::Open, AnswerOutcome::Right, slot->sound());
 }
 
 bool TapTap::slotMatchesWithAnswer(const TapSlot& slot, const TapAnswer& answer) const {
@@ -115,7 +115,7 @@ void TapTap::matchAnswerWithSlot(const std::shared_ptr<TapAnswer>& answer,
   clone->setY(answer->y());
   addChild(clone);
   slot->bindWithAnswer(answer, clone);
-  platform::Runtime::current().tweens().to(clone, FLIGHT_SECONDS,
+  platform::Runtime::current().tweens().to(clone, kFlightSeconds,
                                            {{"x", slot->x()}, {"y", slot->y()}});
 }
 

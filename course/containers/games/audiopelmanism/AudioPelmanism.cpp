@@ -82,7 +82,17 @@ void AudioPelmanism::reset() {
 }
 
 void AudioPelmanism::refresh() {
-  reset();
+  if (infoButton || wellDone->parent() == this || gameCompleted())
+    return;
+  // A card waiting for its sound would never open: the sounds stop, and every card not yet
+  // matched lies face down again and takes taps.
+  vellin::AudioManager::stopAll();
+  for (const auto& card : cards) {
+    if (!card->isMatched)
+      card->reset();
+  }
+  activeCards.clear();
+  cardsInteraction(true);
 }
 
 void AudioPelmanism::destroy() {

@@ -21,8 +21,9 @@ class AudioPelmanism : public platform::Classed<AudioPelmanism, vellin::CardGame
 
   // A new deal, every card face down; every sound but the music stops.
   void reset() override;
-  // A refresh stops the sound that would open a turned card, so the game deals anew rather
-  // than wait for it.
+  // A refresh in play stops every sound but the music and turns back every card not yet
+  // matched, the pairs found staying open; under the instruction card or the well-done screen,
+  // or once every pair is found, it does nothing.
   void refresh() override;
   // Stops every sound, the music too, and every tween and delayed call of the program.
   void destroy() override;

@@ -74,6 +74,7 @@ void BalloonsGame::startRound() {
   auto& round = _roundsProps[roundNo];
   const auto shown = shownBalloons();
   LettersGameSteps::shuffleLetters(round, shown);
+  answered_ = false;
   const int deal = ++dealNo;
   for (std::size_t i = 0; i < shown; ++i) {
     balloons[i]->setLetter(*round.letters[i]);
@@ -105,6 +106,7 @@ void BalloonsGame::balloonSelected(platform::Event& event) {
     balloon->loseHeight();
     return;
   }
+  answered_ = true;
   disableInteraction();
   for (const auto& other : balloons) {
     if (other != balloon)
@@ -137,11 +139,11 @@ void BalloonsGame::audioRequest(platform::Event&) {
 }
 
 void BalloonsGame::enableInteraction() {
-  LettersGameSteps::switchInput(soundButton.get(), balloons, true);
+  LettersGameSteps::switchInput(soundButton.get(), balloons, LettersGameSteps::Input::kOn);
 }
 
 void BalloonsGame::disableInteraction() {
-  LettersGameSteps::switchInput(soundButton.get(), balloons, false);
+  LettersGameSteps::switchInput(soundButton.get(), balloons, LettersGameSteps::Input::kOff);
 }
 
 std::size_t BalloonsGame::shownBalloons() const {
@@ -158,6 +160,11 @@ void BalloonsGame::reset() {
 void BalloonsGame::refresh() {
   if (infoButton || wellDone->parent() == this || roundNo >= _roundsProps.size())
     return;
+  if (answered_) {
+    // The round is won: its closing sound again, whose end moves on to the next round.
+    playLetterSound();
+    return;
+  }
   disableInteraction();
   for (const auto& balloon : balloons)
     balloon->reset();

@@ -79,12 +79,17 @@ void FrogLakeGame::initGame() {
 }
 
 void FrogLakeGame::startRound() {
+  caughtFly_.reset();
   label->setPicture(*round().picture);
+  const int deal = ++dealNo;
   for (std::size_t i = 0; i < flies.size(); ++i) {
     flies[i]->reset();
     flies[i]->setLetter(*round().letters.at(i));
     tweens().delayedCall(static_cast<double>(i) * kFlyStaggerSeconds,
-                         platform::Callback<void()>::owned(*this, [this, i] { showFly(i); }));
+                         platform::Callback<void()>::owned(*this, [this, i, deal] {
+                           if (deal == dealNo)
+                             showFly(i);
+                         }));
   }
   audioRequest();
 }
@@ -101,6 +106,7 @@ void FrogLakeGame::frogClicked(platform::Event&) {
     if (!catchable(*flies[i]))
       continue;
     disableInteraction();
+    caughtFly_ = i;
     frog->setState(FrogState::CORRECT);
     tweens().delayedCall(framePeriods(kCatchFrames),
                          platform::Callback<void()>::owned(*this, [this, i] { flyEaten(i); }));
@@ -111,8 +117,12 @@ void FrogLakeGame::frogClicked(platform::Event&) {
     return;
   }
   frog->setState(FrogState::WRONG);
+  const int deal = dealNo;
   tweens().delayedCall(framePeriods(kMissFrames),
-                       platform::Callback<void()>::bind(this, &FrogLakeGame::startFlies));
+                       platform::Callback<void()>::owned(*this, [this, deal] {
+                         if (deal == dealNo)
+                           startFlies();
+                       }));
 }
 
 bool FrogLakeGame::catchable(const FlyWithLetter& fly) const {
@@ -137,6 +147,7 @@ void FrogLakeGame::stopFlies() {
 void FrogLakeGame::flyEaten(std::size_t index) {
   const auto& fly = flies.at(index);
   fly->highlightLetter();
+  closingSounds_ = true;
   vellin::AudioManager::loadSound(
       fly->letter()->audio(), /*supressSounds=*/false, /*autoPlay=*/true, /*isGlobal=*/false,
       /*belongsToPlayer=*/false,
@@ -151,6 +162,7 @@ void FrogLakeGame::playRoundSound() {
 }
 
 void FrogLakeGame::labelAnimation() {
+  closingSounds_ = false;
   label->playAnimation();
   tweens().delayedCall(kCelebrationSeconds,
                        platform::Callback<void()>::bind(this, &FrogLakeGame::finishRound));
@@ -191,13 +203,27 @@ void FrogLakeGame::reset() {
   stopFlies();
   disableInteraction();
   frog->setState(FrogState::DEFAULT);
+  closingSounds_ = false;
   roundNo = 0;
   startRound();
 }
 
 void FrogLakeGame::refresh() {
-  if (!infoButton && wellDone->parent() != this)
-    reset();
+  if (infoButton || wellDone->parent() == this)
+    return;
+  if (caughtFly_) {
+    // The round is won: while its letter or word was being said, both are said again; its
+    // snap and celebration go on by themselves.
+    if (closingSounds_)
+      flyEaten(*caughtFly_);
+    return;
+  }
+  // The round in play starts over: its flies fade in again and its word is said again.
+  vellin::AudioManager::stopAll();
+  stopFlies();
+  disableInteraction();
+  frog->setState(FrogState::DEFAULT);
+  startRound();
 }
 
 void FrogLakeGame::destroy() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "course/containers/games/Game.h"
@@ -37,8 +38,10 @@ class FrogLakeGame : public platform::Classed<FrogLakeGame, Game> {
   void setRoundsProps(std::vector<FrogGameRoundProps> rounds);
   // Starts again at the first round, in the order of the first run.
   void reset() override;
-  // The refresh button stops the sounds whose end moves a round on, so a game in play starts
-  // again at its first round; under the instruction card or the well-done screen it waits.
+  // A refresh in a round not yet won starts that round over (its flies fade in again, its
+  // word is said again); in a won round it says the caught letter and the word again if they
+  // were being said, so that the round ends. The rounds won stay won. Under the instruction
+  // card or the well-done screen it does nothing.
   void refresh() override;
   void destroy() override;
 
@@ -80,6 +83,12 @@ class FrogLakeGame : public platform::Classed<FrogLakeGame, Game> {
   std::size_t roundNo = 0;
   std::vector<FrogGameRoundProps> _roundsProps;
   Range targetRange;
+  // Counts the rounds dealt, so that the steps of a round that was started over stay undone.
+  int dealNo = 0;
+  // The fly caught in the round in play, once it is won.
+  std::optional<std::size_t> caughtFly_;
+  // The caught letter or the round's word is being said.
+  bool closingSounds_ = false;
 };
 
 }  // namespace tiravo

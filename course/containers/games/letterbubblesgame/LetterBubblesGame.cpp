@@ -74,6 +74,7 @@ void LetterBubblesGame::startRound() {
   auto& round = _roundsProps[roundNo];
   const auto shown = shownLetters();
   LettersGameSteps::shuffleLetters(round, shown);
+  answered_ = false;
   const int deal = ++dealNo;
   for (std::size_t i = 0; i < shown; ++i) {
     letters[i]->setLetter(*round.letters[i]);
@@ -105,6 +106,7 @@ void LetterBubblesGame::letterSelected(platform::Event& event) {
     return;
   }
   bubble->indicateCorrect();
+  answered_ = true;
   disableInteraction();
   for (const auto& other : letters) {
     if (other != bubble)
@@ -136,11 +138,11 @@ void LetterBubblesGame::audioRequest(platform::Event&) {
 }
 
 void LetterBubblesGame::enableInteraction() {
-  LettersGameSteps::switchInput(audioButton.get(), letters, true);
+  LettersGameSteps::switchInput(audioButton.get(), letters, LettersGameSteps::Input::kOn);
 }
 
 void LetterBubblesGame::disableInteraction() {
-  LettersGameSteps::switchInput(audioButton.get(), letters, false);
+  LettersGameSteps::switchInput(audioButton.get(), letters, LettersGameSteps::Input::kOff);
 }
 
 std::size_t LetterBubblesGame::shownLetters() const {
@@ -160,6 +162,11 @@ void LetterBubblesGame::reset() {
 void LetterBubblesGame::refresh() {
   if (infoButton || wellDone->parent() == this || roundNo >= _roundsProps.size())
     return;
+  if (answered_) {
+    // The round is won: its closing sound again, whose end moves on to the next round.
+    playLetterSound();
+    return;
+  }
   disableInteraction();
   for (const auto& bubble : letters) {
     bubble->resetFilters();

@@ -32,7 +32,9 @@ class LetterBubblesGame : public platform::Classed<LetterBubblesGame, Game> {
   // Starts over from the first round, in the order of the first run; every sound but the music
   // and every tween and delayed call of the program stop.
   void reset() override;
-  // A refresh stops the sounds the round waits for, so a round in play starts over.
+  // A refresh stops the sounds the round waits for: a round not yet answered starts over, an
+  // answered one says its letter again and then moves on, so the rounds won stay won. Under
+  // the instruction card or the well-done screen it does nothing.
   void refresh() override;
   // Stops every sound, the music too, and every tween and delayed call of the program.
   void destroy() override;
@@ -65,6 +67,8 @@ class LetterBubblesGame : public platform::Classed<LetterBubblesGame, Game> {
   std::vector<LettersGameRoundProps> _roundsProps;
   // Counts the rounds dealt, so that the growth of a round that was started over stays undone.
   int dealNo = 0;
+  // The round in play has been answered and waits for its closing sounds.
+  bool answered_ = false;
 };
 
 }  // namespace tiravo

@@ -172,6 +172,12 @@ std::size_t MazeGame::roundCount() const {
   return std::min(labels.size(), _labelsPictures.size());
 }
 
+void MazeGame::refresh() {
+  // No step waits on a sound: a round waiting for its label hears its word again.
+  if (!infoButton && wellDone->parent() != this && soundButton && soundButton->isActivated())
+    playWord();
+}
+
 void MazeGame::reset() {
   Game::reset();
   platform::Runtime::current().tweens().killAll();

@@ -41,6 +41,9 @@ class MazeGame : public platform::Classed<MazeGame, Game> {
 
   // Every label back in play, newly dealt pictures and order, the player back at node 0.
   void reset() override;
+  // A refresh while the round waits for its label says the word again; while the player walks,
+  // and under the instruction card or the well-done screen, it does nothing.
+  void refresh() override;
   // Stops every tween and delayed call of the program, drops the parts and props, then the
   // game's destroy.
   void destroy() override;

@@ -31,9 +31,12 @@ int drawFloatFactor(int range);
 // 3.14 s).
 double floatingY(double defaultY, int floatFactor);
 
+enum class Input { kOff, kOn };
+
 // Switches the game's sound button and every letter part on or off.
 template <class Button, class Part>
-void switchInput(Button* button, const std::vector<std::shared_ptr<Part>>& parts, bool on) {
+void switchInput(Button* button, const std::vector<std::shared_ptr<Part>>& parts, Input input) {
+  const bool on = input == Input::kOn;
   if (button)
     on ? button->activate() : button->deactivate();
   for (const auto& part : parts)

@@ -177,6 +177,7 @@ bool PictureCubesGame::inCorrectPair(const PictureCube& cube) const {
 }
 
 void PictureCubesGame::playRoundSounds() {
+  roundCubes_ = cubesFound;
   vellin::AudioManager::loadSound(
       _roundsProps[roundNo].letter->audio(), /*supressSounds=*/true, /*autoPlay=*/true,
       /*isGlobal=*/false, /*belongsToPlayer=*/false,
@@ -198,6 +199,7 @@ void PictureCubesGame::playNextWord() {
 }
 
 void PictureCubesGame::endRound() {
+  roundCubes_.clear();
   for (const auto& cube : cubes)
     cube->reset();
   if (++roundNo >= _roundsProps.size()) {
@@ -207,9 +209,23 @@ void PictureCubesGame::endRound() {
   }
 }
 
+void PictureCubesGame::refresh() {
+  if (infoButton || wellDone->parent() == this || roundNo >= _roundsProps.size())
+    return;
+  if (!roundCubes_.empty()) {
+    // The round is won and was being said: the letter and the words again, so it ends.
+    cubesFound = roundCubes_;
+    playRoundSounds();
+  } else if (cubesFound.size() < kBasesUsed) {
+    // The round in play keeps its placed cubes; its letter is said again.
+    vellin::AudioManager::loadSound(_roundsProps[roundNo].letter->audio());
+  }
+}
+
 void PictureCubesGame::reset() {
   Game::reset();
   platform::Runtime::current().tweens().killAll();
+  roundCubes_.clear();
   roundNo = 0;
   startRound();
 }
@@ -221,6 +237,7 @@ void PictureCubesGame::destroy() {
   letter.reset();
   currentSelectedCube.reset();
   cubesFound.clear();
+  roundCubes_.clear();
   lockedParts.clear();
   _roundsProps.clear();
   Game::destroy();

@@ -32,6 +32,10 @@ class PictureCubesGame : public platform::Classed<PictureCubesGame, Game> {
 
   // Round 1 again, in the order of the rounds drawn at the first start.
   void reset() override;
+  // A refresh while the won round is being said says it again, so that the round ends; in a
+  // round in play it says the round's letter again and keeps the cubes placed. Under the
+  // instruction card or the well-done screen it does nothing.
+  void refresh() override;
   // Stops every tween and delayed call of the program, drops the parts and props, then the
   // game's destroy.
   void destroy() override;
@@ -60,6 +64,8 @@ class PictureCubesGame : public platform::Classed<PictureCubesGame, Game> {
   std::shared_ptr<CubesLetterIndicator> letter;
   std::shared_ptr<PictureCube> currentSelectedCube;
   std::vector<std::shared_ptr<PictureCube>> cubesFound;
+  // The won round's cubes while its letter and words are said.
+  std::vector<std::shared_ptr<PictureCube>> roundCubes_;
   // The parts a selection took the input from, until its lock ends.
   std::vector<std::shared_ptr<toolkit::CoreMC>> lockedParts;
   std::size_t roundNo = 0;

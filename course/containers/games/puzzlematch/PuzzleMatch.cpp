@@ -120,7 +120,18 @@ void PuzzleMatch::baseClicked(platform::Event&) {
     platform::Runtime::current().tweens().to(currentSelectedPiece, kGlideSeconds,
                                              {{"x", base->x()}, {"y", base->y()}});
   }
+  sayMatch();
+}
+
+void PuzzleMatch::sayMatch() {
+  sayingMatch_ = true;
   say(letterSound, vellin::AudioManager::Completion::bind(this, &PuzzleMatch::letterSaid));
+}
+
+void PuzzleMatch::refresh() {
+  // Only a match being said waits on a sound: it is said again, so that it ends.
+  if (!infoButton && wellDone->parent() != this && sayingMatch_ && currentSelectedPiece)
+    sayMatch();
 }
 
 void PuzzleMatch::letterSaid() {
@@ -132,6 +143,7 @@ void PuzzleMatch::letterSaid() {
 }
 
 void PuzzleMatch::wordSaid() {
+  sayingMatch_ = false;
   if (!currentSelectedPiece)
     return;
   currentSelectedPiece->handleStars(true);
@@ -183,6 +195,7 @@ void PuzzleMatch::reset() {
     piece->reset();
   }
   currentSelectedPiece.reset();
+  sayingMatch_ = false;
   if (stack)
     stack->reset();
 }

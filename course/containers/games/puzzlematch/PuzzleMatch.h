@@ -33,6 +33,10 @@ class PuzzleMatch : public platform::Classed<PuzzleMatch, Game> {
   // Every sound but the music stops; every tween and delayed call of the program stops; the
   // pieces are shuffled again from where the author put them and the stack is emptied.
   void reset() override;
+  // A refresh while a match is being said says it again (the letter, then the piece's word), so
+  // that the piece joins the stack; otherwise, and under the instruction card or the well-done
+  // screen, it does nothing.
+  void refresh() override;
   // Stops every sound, the music too, and every tween and delayed call of the program.
   void destroy() override;
 
@@ -54,6 +58,8 @@ class PuzzleMatch : public platform::Classed<PuzzleMatch, Game> {
   void baseClicked(platform::Event& event);
   // The match of the selected piece: the letter, then the piece's word, then the stars and,
   // 2 s later, the end of the match.
+  // Says the letter, then the matched piece's word.
+  void sayMatch();
   void letterSaid();
   void wordSaid();
   void matchEnded();
@@ -67,6 +73,8 @@ class PuzzleMatch : public platform::Classed<PuzzleMatch, Game> {
   std::shared_ptr<PuzzleLetter> letter;
   std::shared_ptr<PuzzlePiecesStack> stack;
   std::shared_ptr<PuzzlePiece> currentSelectedPiece;
+  // A match is being said: its letter or its word.
+  bool sayingMatch_ = false;
   std::vector<platform::Point> piecesPositions;
 };
 

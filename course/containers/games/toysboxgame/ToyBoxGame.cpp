@@ -114,6 +114,7 @@ void ToyBoxGame::startGame() {
 void ToyBoxGame::startRound() {
   roundToysFound = 0;
   if (const auto* current = round()) {
+    waitingOn_ = Wait::kRoundSound;
     vellin::AudioManager::loadSound(
         current->roundSound, /*supressSounds=*/true, /*autoPlay=*/true, /*isGlobal=*/false,
         /*belongsToPlayer=*/false,
@@ -122,6 +123,7 @@ void ToyBoxGame::startRound() {
 }
 
 void ToyBoxGame::roundSoundEnded() {
+  waitingOn_ = Wait::kNothing;
   activateAll();
 }
 
@@ -168,13 +170,30 @@ void ToyBoxGame::toyDoubleClicked(platform::Event& event) {
   deactivateAll();
   ++roundToysFound;
   selectedToy->highlight();
+  sayToy();
+}
+
+void ToyBoxGame::sayToy() {
+  waitingOn_ = Wait::kToyWord;
   vellin::AudioManager::loadSound(
       selectedToy->type()->audio(), /*supressSounds=*/true, /*autoPlay=*/true,
       /*isGlobal=*/false, /*belongsToPlayer=*/false,
       vellin::AudioManager::Completion::bind(this, &ToyBoxGame::wordSaid));
 }
 
+void ToyBoxGame::refresh() {
+  if (infoButton || wellDone->parent() == this)
+    return;
+  // The step that waits on a sound hears it again; the toys found stay found.
+  if (waitingOn_ == Wait::kRoundSound) {
+    startRound();
+  } else if (waitingOn_ == Wait::kToyWord && selectedToy) {
+    sayToy();
+  }
+}
+
 void ToyBoxGame::wordSaid() {
+  waitingOn_ = Wait::kNothing;
   if (!selectedToy)
     return;
   selectedToy->playAnimation();
@@ -223,6 +242,7 @@ void ToyBoxGame::reset() {
   Game::reset();
   platform::Runtime::current().tweens().killAll();
   selectedToy.reset();
+  waitingOn_ = Wait::kNothing;
   if (magnifyingGlass)
     magnifyingGlass->reset();
   for (const auto& toy : toys)

@@ -39,6 +39,10 @@ class ToyBoxGame : public platform::Classed<ToyBoxGame, Game> {
   // glass goes away, every toy comes back to its place and fades in again, and the first
   // round starts again.
   void reset() override;
+  // A refresh while the round's sound or a found toy's word is being said says it again, so
+  // that the round goes on, the toys found staying found; otherwise, and under the instruction
+  // card or the well-done screen, it does nothing.
+  void refresh() override;
   // Stops every tween and delayed call of the program, then every sound, the music too.
   void destroy() override;
 
@@ -58,6 +62,8 @@ class ToyBoxGame : public platform::Classed<ToyBoxGame, Game> {
   void toyClicked(platform::Event& event);
   void toyDoubleClicked(platform::Event& event);
   void focusEnded(platform::Event& event);
+  // Says the found toy's word; its end lets the toy sparkle.
+  void sayToy();
   void wordSaid();
   // The found toy fades out; the round goes on, or the next one starts, or the game ends.
   void findEnded();
@@ -73,6 +79,9 @@ class ToyBoxGame : public platform::Classed<ToyBoxGame, Game> {
   std::shared_ptr<MagnifyingGlass> magnifyingGlass;
   int roundNo = 0;
   int roundToysFound = 0;
+  // The sound whose natural end the game waits for.
+  enum class Wait { kNothing, kRoundSound, kToyWord };
+  Wait waitingOn_ = Wait::kNothing;
 };
 
 }  // namespace tiravo

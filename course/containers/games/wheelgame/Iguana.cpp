@@ -4,9 +4,19 @@
 
 namespace tiravo {
 
+namespace {
+
+// The iguana's body turns this far about its vertical axis, towards the wheel beside it, so
+// that it reads as standing in the scene rather than flat on the page.
+constexpr double kBodyTurnDegrees = -28;
+
+}  // namespace
+
 Iguana::Iguana() {
   initWithComponents();
   letter = getFirstChildOfType<BouncingLetter>();
+  if (auto body = getFirstChildOfType<platform::Clip>(); body && body != letter)
+    body->setRotationY(kBodyTurnDegrees);
 }
 
 const platform::ClassInfo& Iguana::staticClassInfo() {

@@ -14,7 +14,8 @@ namespace tiravo {
 // letter are part of its own drawing, so it is ready as soon as it is made.
 class Iguana : public platform::Classed<Iguana, AnimatingMC> {
  public:
-  // Takes its animation and its letter from its drawing.
+  // Takes its animation and its letter from its drawing, and gives its body (the first clip
+  // of its drawing) its fixed turn in depth.
   Iguana();
 
   static const platform::ClassInfo& staticClassInfo();

@@ -65,7 +65,7 @@ void WheelGame::initWithComponents() {
   soundButton->addEventListener(toolkit::ButtonEvent::CLICKED,
                                 platform::Listener::bind(this, &WheelGame::soundButtonClicked));
   platform::Clip::stopAll(*dog);
-  AnimatingMCManager::allowSimultaneousAnimations = true;
+  AnimatingMCManager::setAllowSimultaneousAnimations(true);
   labelInfo(kInfoText);
   showInfo();
 }
@@ -121,6 +121,12 @@ void WheelGame::disableInteraction() {
   wheel->deactivate();
 }
 
+void WheelGame::refresh() {
+  // No step waits on a sound: a round waiting for its picture hears its word again.
+  if (!infoButton && wellDone->parent() != this && soundButton && soundButton->isActivated())
+    playSound();
+}
+
 void WheelGame::reset() {
   Game::reset();
   platform::Runtime::current().tweens().killAll();
@@ -135,7 +141,7 @@ void WheelGame::destroy() {
   iguana.reset();
   wheel.reset();
   soundButton.reset();
-  AnimatingMCManager::allowSimultaneousAnimations = false;
+  AnimatingMCManager::setAllowSimultaneousAnimations(false);
   Game::destroy();
 }
 

@@ -33,6 +33,9 @@ class WheelGame : public platform::Classed<WheelGame, Game> {
   // The base's, then every tween and delayed call stops, the wheel deals anew, the iguana
   // hides its letter, and the rounds start again in a new order.
   void reset() override;
+  // A refresh while the round waits for its picture says the word again; otherwise, and under
+  // the instruction card or the well-done screen, it does nothing.
+  void refresh() override;
   // Every tween and delayed call stops, animating clips play one at a time again, then the
   // base's.
   void destroy() override;

@@ -3,32 +3,43 @@
 #include <algorithm>
 
 #include "course/display/components/animatingmc/AnimatingMC.h"
+#include "platform/runtime/Runtime.h"
 
 namespace tiravo {
 
-std::vector<AnimatingMC*>& AnimatingMCManager::mcs() {
-  static auto* const clips = new std::vector<AnimatingMC*>();
-  return *clips;
+AnimatingMCManager::Fields& AnimatingMCManager::fields() {
+  return platform::currentState<Fields>();
+}
+
+bool AnimatingMCManager::allowSimultaneousAnimations() {
+  return fields().allowSimultaneousAnimations;
+}
+
+void AnimatingMCManager::setAllowSimultaneousAnimations(bool allow) {
+  fields().allowSimultaneousAnimations = allow;
 }
 
 void AnimatingMCManager::registerMC(AnimatingMC& clip) {
   if (!isRegistered(clip))
-    mcs().push_back(&clip);
+    fields().mcs.push_back(&clip);
 }
 
 void AnimatingMCManager::unregisterMC(const AnimatingMC& clip) {
-  std::erase(mcs(), &clip);
+  // A clip may go while the course ends, after the registry.
+  if (auto* f = platform::currentStateIfMade<Fields>())
+    std::erase(f->mcs, &clip);
 }
 
 bool AnimatingMCManager::isRegistered(const AnimatingMC& clip) {
-  return std::find(mcs().begin(), mcs().end(), &clip) != mcs().end();
+  const auto& mcs = fields().mcs;
+  return std::find(mcs.begin(), mcs.end(), &clip) != mcs.end();
 }
 
 void AnimatingMCManager::animationTakeOver(const AnimatingMC& clip) {
-  if (allowSimultaneousAnimations)
+  if (allowSimultaneousAnimations())
     return;
   // A stop may destroy clips and so change the registry: walk a copy and skip those that left.
-  const auto registered = mcs();
+  const auto registered = fields().mcs;
   for (auto* other : registered) {
     if (other != &clip && isRegistered(*other))
       other->stopAnimation();

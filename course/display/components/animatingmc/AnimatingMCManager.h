@@ -7,14 +7,16 @@ namespace tiravo {
 class AnimatingMC;
 
 // The registry of every animating clip that is ready and not yet destroyed, across all live
-// movies. By default starting one animation stops all the others, so only one plays at a time;
-// a page that needs several at once sets `allowSimultaneousAnimations` while it lives.
+// movies of the running course. By default starting one animation stops all the others, so
+// only one plays at a time; a page that needs several at once sets
+// `allowSimultaneousAnimations` while it lives.
 class AnimatingMCManager {
  public:
   AnimatingMCManager() = delete;
 
-  // When true, starting an animation stops nothing.
-  static inline bool allowSimultaneousAnimations = false;
+  // When true, starting an animation stops nothing. False at first.
+  static bool allowSimultaneousAnimations();
+  static void setAllowSimultaneousAnimations(bool allow);
 
   // Appends the clip unless it is registered. (`register` is a reserved word in C++.)
   static void registerMC(AnimatingMC& clip);
@@ -23,16 +25,19 @@ class AnimatingMCManager {
   // Unless simultaneous animations are allowed, stops every registered clip other than
   // `clip`, in registration order, whether it is animating or not.
   static void animationTakeOver(const AnimatingMC& clip);
-  static void clear() { mcs().clear(); }
+  static void clear() { fields().mcs.clear(); }
 
   static bool isRegistered(const AnimatingMC& clip);
-  static std::size_t count() { return mcs().size(); }
+  static std::size_t count() { return fields().mcs.size(); }
 
  private:
-  // Clips take themselves out when destroyed or freed, so the pointers never dangle. The list
-  // is never destroyed: a movie that a static manager still holds at exit frees its clips
-  // after every other static is gone, and they take themselves out of it then.
-  static std::vector<AnimatingMC*>& mcs();
+  // The manager's fields, kept for the running course. Clips take themselves out when
+  // destroyed or freed, so the pointers never dangle.
+  struct Fields {
+    bool allowSimultaneousAnimations = false;
+    std::vector<AnimatingMC*> mcs;
+  };
+  static Fields& fields();
 };
 
 }  // namespace tiravo

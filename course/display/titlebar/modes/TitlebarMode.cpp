@@ -3,6 +3,7 @@
 #include <cassert>
 #include <memory>
 
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "toolkit/display/core/CoreMC.h"
 #include "vellin/interfaces/IExternalSWF.h"
@@ -26,6 +27,28 @@ void TitlebarMode::apply() {
   // A frame with a single text field has no second line to fill.
   if (texts.highest && fields.size() > 1)
     fields.back()->setText(*texts.highest);
+  centreLines(*bar, fields);
+}
+
+void TitlebarMode::centreLines(toolkit::CoreMC& bar,
+                               const std::vector<std::shared_ptr<platform::TextField>>& fields) {
+  const auto panel = bar.getFirstChildOfType<platform::Shape>();
+  if (!panel)
+    return;
+  std::vector<platform::TextField*> lines;
+  double height = 0;
+  for (const auto& field : fields) {
+    if (!field->text().empty()) {
+      lines.push_back(field.get());
+      height += field->boxHeight();
+    }
+  }
+  const auto area = panel->bounds(&bar);
+  double y = area.y + (area.height - height) / 2;
+  for (auto* line : lines) {
+    line->setY(y);
+    y += line->boxHeight();
+  }
 }
 
 TitlebarMode::Texts TitlebarMode::textsFor(const std::string&) const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/display/TextField.h"
 #include "toolkit/display/behaviours/mode/Mode.h"
+#include "toolkit/display/core/CoreMC.h"
 
 namespace tiravo {
 
@@ -40,6 +43,11 @@ class TitlebarMode : public toolkit::Mode {
   static std::string listEntry(const std::string& key, int index);
 
  private:
+  // The lines that hold a text stand one under the other in the middle of the bar's panel, its
+  // first shape, so a title without a second line sits in the middle and not in the top half.
+  static void centreLines(toolkit::CoreMC& bar,
+                          const std::vector<std::shared_ptr<platform::TextField>>& fields);
+
   int frame_;
 };
 

@@ -24,19 +24,19 @@ void CoreButton::initWithStage() {
   setState(ButtonState::UP);
 }
 
-void CoreButton::listenForPress(bool listen) {
+void CoreButton::listenForPress(platform::Listening listen) {
   const auto listener = Listener::bind(this, &CoreButton::mousePressed);
-  if (listen) {
+  if (listen == platform::Listening::On) {
     addEventListener(PointerEvent::PRESS, listener);
   } else {
     removeEventListener(PointerEvent::PRESS, listener);
   }
 }
 
-void CoreButton::listenForReleases(bool listen) {
+void CoreButton::listenForReleases(platform::Listening listen) {
   const auto listener = Listener::bind(this, &CoreButton::mouseReleased);
   for (const char* type : {PointerEvent::RELEASE, PointerEvent::RELEASE_OUTSIDE}) {
-    if (listen) {
+    if (listen == platform::Listening::On) {
       addEventListener(type, listener);
     } else {
       removeEventListener(type, listener);
@@ -47,8 +47,8 @@ void CoreButton::listenForReleases(bool listen) {
 void CoreButton::activate() {
   if (_isActivated)
     return;
-  listenForReleases(false);
-  listenForPress(true);
+  listenForReleases(platform::Listening::Off);
+  listenForPress(platform::Listening::On);
   CoreMC::activate();
   setHandCursor(true);
 }
@@ -56,15 +56,15 @@ void CoreButton::activate() {
 void CoreButton::deactivate() {
   if (!_isActivated)
     return;
-  listenForPress(false);
-  listenForReleases(false);
+  listenForPress(platform::Listening::Off);
+  listenForReleases(platform::Listening::Off);
   CoreMC::deactivate();
   setHandCursor(false);
 }
 
 void CoreButton::mousePressed(platform::Event&) {
-  listenForPress(false);
-  listenForReleases(true);
+  listenForPress(platform::Listening::Off);
+  listenForReleases(platform::Listening::On);
   if (_isToggle && _state == &ButtonState::DOWN) {
     setState(ButtonState::UP);
   } else {
@@ -73,8 +73,8 @@ void CoreButton::mousePressed(platform::Event&) {
 }
 
 void CoreButton::mouseReleased(platform::Event&) {
-  listenForPress(true);
-  listenForReleases(false);
+  listenForPress(platform::Listening::On);
+  listenForReleases(platform::Listening::Off);
   if (_isToggle) {
     ButtonEvent pressed(ButtonEvent::PRESSED);
     dispatchEvent(pressed);

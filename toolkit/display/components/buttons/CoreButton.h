@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/Listening.h"
 #include "toolkit/display/core/CoreMC.h"
 #include "toolkit/enum/states/ButtonState.h"
 #include "toolkit/interfaces/IButton.h"
@@ -43,8 +44,8 @@ class CoreButton : public platform::Classed<CoreButton, CoreMC>, public IButton 
   bool _isToggle = false;
 
  private:
-  void listenForPress(bool listen);
-  void listenForReleases(bool listen);
+  void listenForPress(platform::Listening listen);
+  void listenForReleases(platform::Listening listen);
 };
 
 }  // namespace toolkit

@@ -21,6 +21,7 @@ class ButtonWithSound : public platform::Classed<ButtonWithSound, ButtonWithCont
   void deactivate() override;
   // The file name of the button's sound.
   void setSound(const std::string& value) { sound_ = value; }
+  const std::string& sound() const { return sound_; }
   void refresh() override;
   void destroy() override;
 

@@ -21,12 +21,12 @@ void AudioPlayerFollower::follow(toolkit::Ticker& ticker, platform::Callback<voi
   release();
   ticker_ = &ticker;
   stopped_ = std::move(stopped);
-  audioPlayer_ = vellin::AudioManager::audioPlayer;
-  listen(true);
+  audioPlayer_ = vellin::AudioManager::audioPlayer();
+  listen(platform::Listening::On);
 }
 
 void AudioPlayerFollower::release() {
-  listen(false);
+  listen(platform::Listening::Off);
   audioPlayer_.reset();
   ticker_ = nullptr;
   stopped_ = {};
@@ -37,13 +37,13 @@ std::int32_t AudioPlayerFollower::progress() const {
   return player ? player->progress() : 0;
 }
 
-void AudioPlayerFollower::listen(bool on) {
+void AudioPlayerFollower::listen(platform::Listening listening) {
   const auto player = std::dynamic_pointer_cast<toolkit::CoreMC>(audioPlayer_.lock());
   if (!player)
     return;
   const auto listener = platform::Listener::bind(this, &AudioPlayerFollower::audioPlayerChange);
   for (const char* type : kTypes) {
-    if (on) {
+    if (listening == platform::Listening::On) {
       player->addEventListener(type, listener);
     } else {
       player->removeEventListener(type, listener);

@@ -6,6 +6,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Lifetime.h"
 #include "platform/events/Event.h"
+#include "platform/events/Listening.h"
 #include "toolkit/utils/Ticker.h"
 #include "vellin/interfaces/IAudioPlayer.h"
 
@@ -32,7 +33,7 @@ class AudioPlayerFollower : public platform::Lifetime {
  private:
   void audioPlayerChange(platform::Event& event);
   // Subscribes to, or unsubscribes from, the three events; nothing once the player is gone.
-  void listen(bool on);
+  void listen(platform::Listening listening);
 
   std::weak_ptr<vellin::IAudioPlayer> audioPlayer_;
   toolkit::Ticker* ticker_ = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/base/Result.h"
+
+namespace platform::cairo {
+
+// Owning handles for the cairo objects the renderer makes: each is given back to cairo once,
+// when its handle goes.
+struct DestroyContext {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct DestroySurface {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct DestroyPattern {
+  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
+struct DestroyFontOptions {
+  void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
+};
+
+using Context = std::unique_ptr<cairo_t, DestroyContext>;
+using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
+using Pattern = std::unique_ptr<cairo_pattern_t, DestroyPattern>;
+using FontOptions = std::unique_ptr<cairo_font_options_t, DestroyFontOptions>;
+
+// A new image surface, cleared; a size cairo cannot hold or a lack of memory is a Failure that
+// names the size and cairo's reason, with nothing left to draw on.
+Result<Surface> imageSurface(cairo_format_t format, int width, int height);
+
+}  // namespace platform::cairo
