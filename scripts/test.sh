@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and an
 # AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking, with short fuzzing
-# runs of the movie reader and the sound decoder between them. Every stage runs even when one
-# before it failed; the command fails when any stage did, and says which.
+# runs of the movie reader, the sound decoder and PNG files between them. Every stage runs even
+# when one before it failed; the command fails when any stage did, and says which.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -59,6 +59,8 @@ stage "fuzzing the movie reader (a short run on the committed corpus)" \
   "$root/scripts/fuzz-movie.sh" 20000 "$root/build/fuzz"
 stage "fuzzing the sound decoder (a short run on the committed corpus)" \
   "$root/scripts/fuzz-sound.sh" 20000 "$root/build/fuzz"
+stage "fuzzing PNG files (a short run on the committed corpus)" \
+  "$root/scripts/fuzz-png.sh" 20000 "$root/build/fuzz"
 
 stage "sanitizer build" \
   "$root/scripts/build.sh" build/sanitize Debug -DTIRAVO_SANITIZE=ON -DTIRAVO_BENCHMARKS=OFF

@@ -164,8 +164,13 @@ FrameScript Movie::maskScript(const FrameData& frame, const std::vector<int>& ma
   }
   return [masks = std::move(masks)](Clip& clip) {
     for (const auto& [depth, maskDepth] : masks) {
+      auto mask = maskDepth ? timelineChildAt(clip, *maskDepth) : nullptr;
       if (auto object = timelineChildAt(clip, depth))
-        object->setMask(maskDepth ? timelineChildAt(clip, *maskDepth) : nullptr);
+        object->setMask(std::move(mask));
+      else if (mask)
+        // The masked object failed to build: its mask is no art of its own and stays unseen
+        // (masking ignores the mask's own visibility).
+        mask->setVisible(false);
     }
   };
 }

@@ -503,6 +503,7 @@ FrameCall readCall(const JsonCursor& at, bool firstFrame, bool& setupSeen) {
       props->fail("an object of props, found " + props->describe());
     setup.props = readProps(*props, 0);
   }
+  setup.propsPath = at.path() + "/props";
   return setup;
 }
 
@@ -743,6 +744,14 @@ std::variant<MovieData, MovieError> MovieReader::read(std::span<const std::uint8
   try {
     DocumentReader reader;
     MovieData movie = reader.read(document);
+    for (auto& symbol : movie.symbols) {
+      for (auto& frame : symbol.frames) {
+        for (auto& call : frame.calls) {
+          if (auto* setup = std::get_if<PlaceholderSetup>(&call))
+            setup->file = file;
+        }
+      }
+    }
     auto order = SymbolGraph::buildOrder(movie);
     if (auto* fault = std::get_if<JsonFault>(&order))
       return MovieError{file, fault->path, fault->expected};

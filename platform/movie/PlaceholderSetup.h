@@ -15,6 +15,10 @@ struct PlaceholderSetup {
   bool isController = false;
   bool addToSelfIndex = false;
   nlohmann::json props;
+  // Where the props stand, for messages about them: the movie file and the JSON pointer of
+  // the props object ("/symbols/PH/frames/0/script/0/props").
+  std::string file;
+  std::string propsPath;
 
   friend bool operator==(const PlaceholderSetup&, const PlaceholderSetup&) = default;
 };

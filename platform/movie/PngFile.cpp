@@ -30,8 +30,11 @@ Result<std::shared_ptr<PixelBlock>> PngFile::load(const std::filesystem::path& p
   auto bytes = file->readAll();
   if (!bytes)
     return Failure{bytes.error()};
+  return decode(*bytes);
+}
+
+Result<std::shared_ptr<PixelBlock>> PngFile::decode(std::span<const std::uint8_t> head) {
   // The signature, then the header chunk: length, "IHDR", width, height.
-  const auto& head = *bytes;
   if (head.size() < 24 || !std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
       bigEndian(&head[8]) != 13 ||
       std::string_view(reinterpret_cast<const char*>(&head[12]), 4) != "IHDR")

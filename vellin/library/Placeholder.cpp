@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/base/ErrorSink.h"
 #include "platform/events/Event.h"
+#include "platform/movie/MovieError.h"
+#include "platform/runtime/Runtime.h"
+#include "vellin/display/components/ComponentWithPH.h"
 #include "vellin/interfaces/IControllerWithPH.h"
 #include "vellin/library/LibraryManager.h"
 
@@ -30,9 +34,32 @@ void Placeholder::setup(const PlaceholderSettings& settings,
 }
 
 bool Placeholder::setup(const platform::PlaceholderSetup& request) {
+  propsFile_ = request.file;
+  propsPath_ = request.propsPath;
   setup(PlaceholderSettings(request.componentType, request.isController, request.addToSelfIndex),
         request.props);
   return true;
+}
+
+void Placeholder::reportPropsFault(const std::string& path, const std::string& expected) const {
+  const auto message = propsFile_.empty()
+                           ? "The placeholder's props " + expected
+                           : platform::MovieError{propsFile_, path, expected}.message();
+  platform::Runtime::current().errorSink()(std::make_exception_ptr(std::runtime_error(message)));
+}
+
+nlohmann::json Placeholder::settableProps(const platform::DisplayObject& component) const {
+  auto props = componentParams_;
+  const auto* table = dynamic_cast<const ComponentWithPH*>(&component);
+  if (!table)
+    return props;
+  for (const auto& fault : table->propertyTable().faults(component, props)) {
+    reportPropsFault(propsPath_ + "/" + fault.key, "a value the prop \"" + fault.key + "\" of " +
+                                                       settings_->componentType + " takes (" +
+                                                       fault.reason + ")");
+    props.erase(fault.key);
+  }
+  return props;
 }
 
 void Placeholder::initComponent() {
@@ -54,7 +81,14 @@ void Placeholder::initComponent() {
       children.push_back(removeChildAt(0));
     controller->addChildren(children);
   }
-  component_->initWithParams(componentParams_);
+  // A prop of the wrong type is reported with where it stands and left out; the others are set,
+  // and the component takes its place even when it fails on its props.
+  try {
+    component_->initWithParams(settableProps(*object));
+  } catch (...) {
+    reportPropsFault(propsPath_, "props that " + kind + " takes: " +
+                                     platform::describeException(std::current_exception()));
+  }
 
   auto* holder = parent();
   assert(holder && "a placeholder on the stage has a parent");

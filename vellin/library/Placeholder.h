@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -37,9 +38,16 @@ class Placeholder : public platform::Classed<Placeholder, toolkit::CoreMC>,
 
  private:
   void initComponent();
+  // The props without those of a type the component's properties cannot take, each reported.
+  nlohmann::json settableProps(const platform::DisplayObject& component) const;
+  // Reports a fault of the props at `path` in the movie file, as the movie reader words its own.
+  void reportPropsFault(const std::string& path, const std::string& expected) const;
 
   std::optional<PlaceholderSettings> settings_;
   nlohmann::json componentParams_;
+  // Where the props stand in the movie file, when they come from one.
+  std::string propsFile_;
+  std::string propsPath_;
   std::shared_ptr<IComponentWithPH> component_;
 };
 

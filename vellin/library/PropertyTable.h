@@ -25,9 +25,21 @@ namespace vellin {
 class PropertyTable {
  public:
   using Setter = std::function<void(platform::DisplayObject&, const nlohmann::json&)>;
+  // Converts the value as the setter would, without setting anything: throws
+  // nlohmann::json::type_error where the setter would.
+  using Checker = std::function<void(const nlohmann::json&)>;
   struct Property {
     std::string name;
     Setter set;
+    Checker check;
+  };
+  // The check of a property whose setter converts the value its own way: `faults` leaves it
+  // to the setter.
+  static inline const Checker kUnchecked = nullptr;
+  // A prop that `apply` could not set: its key, and why.
+  struct Fault {
+    std::string key;
+    std::string reason;
   };
 
   PropertyTable(const PropertyTable* base, std::vector<Property> own)
@@ -39,7 +51,8 @@ class PropertyTable {
     return {std::move(name),
             [member](platform::DisplayObject& object, const nlohmann::json& value) {
               dynamic_cast<T&>(object).*member = value.get<Value>();
-            }};
+            },
+            &convert<Value>};
   }
   // A setter of T, called with the value as its parameter's type.
   template <class T, class Parameter>
@@ -48,7 +61,8 @@ class PropertyTable {
     return {std::move(name),
             [member](platform::DisplayObject& object, const nlohmann::json& value) {
               (dynamic_cast<T&>(object).*member)(value.get<Value>());
-            }};
+            },
+            &convert<Value>};
   }
 
   // Sets on `object` every property that a key of `props` names; other keys are dropped, and
@@ -56,8 +70,18 @@ class PropertyTable {
   // cannot take.
   void apply(platform::DisplayObject& object, const nlohmann::json& props) const;
 
+  // The props of `props` that `apply` would throw for, each with the converter's reason; sets
+  // nothing.
+  std::vector<Fault> faults(const platform::DisplayObject& object,
+                            const nlohmann::json& props) const;
+
  private:
-  const Setter* find(std::string_view name) const;
+  const Property* find(std::string_view name) const;
+
+  template <class Value>
+  static void convert(const nlohmann::json& value) {
+    (void)value.get<Value>();
+  }
 
   const PropertyTable* base_;
   std::vector<Property> own_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/display/Factory.h"
 #include "platform/display/Shape.h"
 #include "platform/display/tests/DisplayTestSupport.h"
@@ -243,6 +245,51 @@ TEST_F(PlaceholderTest, APagesPlaceholdersAreSetUpOutermostFirstAndDepthFirst) {
                                                           "wired outer", "stage next"}));
   EXPECT_EQ(childrenOf<Panel>(*page).size(), 1u);
   EXPECT_EQ(page->childIndex(*childrenOf<Panel>(*page).at(0)), 0) << "on top in completion order";
+}
+
+TEST_F(PlaceholderTest, APropOfTheWrongTypeIsReportedWhereItStandsAndTheOthersAreSet) {
+  auto page = showPage(R"({"depth": 1, "symbol": "PH"})",
+                       placeholder("PH", kWidget,
+                                   R"(, "props": {"label": 5, "count": 3, "alpha": "half",
+                                        "rotation": 90})") +
+                           ",");
+  const std::string at = "test.movie: /symbols/PH/frames/0/script/0/props/";
+  EXPECT_EQ(errors_, (std::vector<std::string>{
+                         at + "alpha: expected a value the prop \"alpha\" of test.Widget takes " +
+                             "(type must be number, but is string)",
+                         at + "label: expected a value the prop \"label\" of test.Widget takes " +
+                             "(type must be string, but is number)"}));
+  auto widgets = childrenOf<Widget>(*page);
+  ASSERT_EQ(widgets.size(), 1u) << "the component takes its place";
+  EXPECT_EQ(widgets[0]->count, 3);
+  EXPECT_DOUBLE_EQ(widgets[0]->rotation(), 90);
+  EXPECT_TRUE(childrenOf<Placeholder>(*page).empty());
+}
+
+// A component whose own reading of its props fails.
+class FussyWidget : public platform::Classed<FussyWidget, Widget> {
+ public:
+  static const platform::ClassInfo& staticClassInfo() {
+    static const platform::ClassInfo info("test.FussyWidget", &Widget::staticClassInfo());
+    return info;
+  }
+  void initWithParams(const nlohmann::json& props) override {
+    Widget::initWithParams(props);
+    throw std::runtime_error("no speed given");
+  }
+};
+
+TEST_F(PlaceholderTest, AComponentThatFailsOnItsPropsIsReportedAndStillTakesItsPlace) {
+  registry_.registerClass<FussyWidget>("test.FussyWidget");
+  auto page =
+      showPage(R"({"depth": 1, "symbol": "PH"})",
+               placeholder("PH", "test.FussyWidget", R"(, "props": {"label": "ant"})") + ",");
+  EXPECT_EQ(errors_, (std::vector<std::string>{
+                         "test.movie: /symbols/PH/frames/0/script/0/props: expected props that "
+                         "test.FussyWidget takes: no speed given"}));
+  auto widgets = childrenOf<FussyWidget>(*page);
+  ASSERT_EQ(widgets.size(), 1u);
+  EXPECT_EQ(widgets[0]->label, "ant");
 }
 
 TEST_F(PlaceholderTest, AnUnknownKindIsReportedAndThePagesOtherPlaceholdersGoOn) {

@@ -96,6 +96,16 @@ TEST_F(MovieTimeline, AFrameSetsTheMasksItGivesAndClearsThoseItDoesNot) {
   EXPECT_EQ(dot->mask(), main->childByName("hole")) << "set again on each arrival";
 }
 
+TEST_F(MovieTimeline, TheMaskOfAnObjectThatFailsToBuildIsNotShown) {
+  auto main = mainOf(R"([{"place": [{"depth": 1, "shape": [], "name": "hole"},
+                                     {"depth": 2, "symbol": "Broken", "mask": 1}]}])",
+                     R"(, "Broken": {"class": "no.Such", "frames": [{}]})");
+  EXPECT_EQ(errors_.size(), 1u);
+  auto hole = main->childByName("hole");
+  ASSERT_NE(hole, nullptr);
+  EXPECT_FALSE(hole->visible());
+}
+
 TEST_F(MovieTimeline, ACallTheClipDoesNotTakeIsAnErrorOfItsOwnScript) {
   auto main = mainOf(R"([{"place": [{"depth": 1, "symbol": "PH", "name": "ph"},
                                      {"depth": 2, "symbol": "Dot", "name": "after"}],

@@ -21,9 +21,11 @@ const platform::ClassInfo& KaraokeController::staticClassInfo() {
 const vellin::PropertyTable& KaraokeController::staticPropertyTable() {
   static const vellin::PropertyTable table(
       &vellin::ControllerWithPH::staticPropertyTable(),
-      {{"props", [](platform::DisplayObject& object, const nlohmann::json& value) {
+      {{"props",
+        [](platform::DisplayObject& object, const nlohmann::json& value) {
           dynamic_cast<KaraokeController&>(object).setProps(KaraokePropsDistinctor::read(value));
-        }}});
+        },
+        vellin::PropertyTable::kUnchecked}});
   return table;
 }
 

@@ -33,12 +33,14 @@ const platform::ClassInfo& WheelGame::staticClassInfo() {
 const vellin::PropertyTable& WheelGame::staticPropertyTable() {
   static const vellin::PropertyTable table(
       &Game::staticPropertyTable(),
-      {{"wheelPictures", [](platform::DisplayObject& game, const nlohmann::json& prop) {
+      {{"wheelPictures",
+        [](platform::DisplayObject& game, const nlohmann::json& prop) {
           WheelPictures pictures;
           for (const auto& picture : prop)
             pictures.push_back(&WheelPicture::fromJson(picture));
           dynamic_cast<WheelGame&>(game).setWheelPictures(std::move(pictures));
-        }}});
+        },
+        vellin::PropertyTable::kUnchecked}});
   return table;
 }
 
