@@ -109,7 +109,7 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 
 // Only what `resolve` would misread or what the course's folder names hold is escaped; other
 // characters, UTF-8 included, pass through unchanged and come back unchanged.
-std::string percentEncode(std::string_view text) {
+std::string encodeForAddress(std::string_view text) {
   std::string encoded;
   for (char c : text) {
     switch (c) {
@@ -272,9 +272,13 @@ std::string AddressResolver::addressOf(const fs::path& inside) const {
     if (address.size() > appScheme.size()) {
       address += '/';
     }
-    address += percentEncode(part.native());
+    address += encodeForAddress(part.native());
   }
   return address;
+}
+
+std::string AddressResolver::percentEncode(std::string_view text) {
+  return encodeForAddress(text);
 }
 
 std::string AddressResolver::percentDecode(std::string_view text) {

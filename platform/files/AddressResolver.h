@@ -33,6 +33,9 @@ class AddressResolver {
   // Decodes "%XX" and "%uXXXX" (a UTF-16 code unit; a surrogate pair as two escapes) into
   // UTF-8. An escape that is not well formed stays as written.
   static std::string percentDecode(std::string_view text);
+  // Escapes what `resolve` would misread (spaces, braces, percent signs), so that the text
+  // comes back unchanged from `percentDecode`; slashes, colons and UTF-8 pass through.
+  static std::string percentEncode(std::string_view text);
 
  private:
   CourseRoot root_;

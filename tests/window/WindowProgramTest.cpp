@@ -86,8 +86,10 @@ class BrokenInstall : public ::testing::Test {
     return runProgram(kNoDisplay, arguments, folder_ / "tiravo");
   }
 
-  const std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                        ("tiravo-install-" + std::to_string(::getpid()));
+  // Its name holds escapes, which must be read as the folder's own letters.
+  const std::filesystem::path folder_ =
+      std::filesystem::path(::testing::TempDir()) /
+      ("tiravo-install-" + std::to_string(::getpid()) + "-%2e%25");
 };
 
 TEST_F(BrokenInstall, AHeadlessStartUpThatStopsExitsWithItsReason) {
@@ -124,6 +126,14 @@ TEST_F(BrokenInstall, AMovieByItselfWhoseLibraryCannotBeLoadedExitsWithItsReason
   EXPECT_NE(run.output.find("The library could not be loaded"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("tiravo: " + movie.string() + " did not start"), std::string::npos)
       << run.output;
+}
+
+TEST_F(BrokenInstall, AMovieByItselfFindsItsLibraryInAFolderWhoseNameHoldsEscapes) {
+  install();
+  const auto movie = folder_ / "externalSWF" / "{Unit 1}" / "Activity 2" / "root.movie";
+  const auto run = runCopy("--headless --movie '" + movie.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("could not be loaded"), std::string::npos) << run.output;
 }
 
 TEST(WindowProgram, AWrongOptionIsRefusedWithTheUsage) {

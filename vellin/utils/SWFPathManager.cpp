@@ -49,7 +49,14 @@ void SWFPathManager::init(const std::string& url, platform::Callback<void()> cal
   const auto folder = contentFolder();
   _path = toolkit::PathResolver::getPathWithDelim(_url, folder);
   _index = toolkit::PathResolver::getParentFolderNo(_url);
-  _pathToRoot = toolkit::PathResolver::getPathUntil(_url, folder);
+  // The root is an address that the library's and the sounds' addresses are built on: taken
+  // from the address as given and decoded once, then escaped again, so that a root folder
+  // whose name holds "%2e" or "%25" is not decoded a second time when it is read.
+  std::string given = url;
+  if (auto scheme = given.find(kAppScheme); scheme != std::string::npos)
+    given.erase(scheme, kAppScheme.size());
+  _pathToRoot =
+      platform::AddressResolver::percentEncode(toolkit::PathResolver::getPathUntil(given, folder));
   setPathToParent();
   setOrder(true);
 }
