@@ -25,6 +25,16 @@ struct MovieLimits {
   static constexpr std::size_t kTextLength = 100000;
   static constexpr std::size_t kPathLength = 1u << 20;
   static constexpr std::size_t kFilters = 16;
+  // The largest blur times quality of one object's filters, added up: each pass of a box blur
+  // reads every pixel of a surface grown by the blur, so this is what an object's filters cost.
+  static constexpr long kFilterCost = 1000;
+  // The points of one shape's paths, each times the thickness of the line it is drawn with:
+  // what stroking the shape costs, mitred joints and all.
+  static constexpr long kStrokeCost = 100000;
+  // Objects that one frame of a timeline builds anew over the frame before it (the last frame
+  // before the loop back to the first), nested clips' first frames included: a looping clip
+  // pays this every time round, not once.
+  static constexpr long kObjectsRebuiltPerFrame = 5000;
   static constexpr std::size_t kGradientStops = 16;
   static constexpr int kPropsNesting = 32;
   static constexpr int kBitmapSide = 8192;
