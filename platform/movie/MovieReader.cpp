@@ -213,10 +213,10 @@ std::shared_ptr<const Filter> readColorMatrix(const JsonCursor& at) {
 
 template <class F>
 double blurCost(const F& filter) {
-  return std::max(filter.blurX, filter.blurY) * filter.quality;
+  return (std::max(filter.blurX, filter.blurY) + Limits::kFilterPassCost) * filter.quality;
 }
 
-// What a filter costs to draw: its widest blur once for each pass of the box blur.
+// What a filter costs to draw: a pass and its widest blur, once for each pass of the box blur.
 double blurCost(const Filter& filter) {
   switch (filter.kind()) {
     case FilterKind::Glow:
@@ -250,8 +250,8 @@ std::vector<std::shared_ptr<const Filter>> readFilters(const JsonCursor& at) {
     cost += blurCost(*filters.back());
   }
   if (cost > Limits::kFilterCost)
-    at.fail("filters whose blur times quality adds up to at most " +
-            std::to_string(Limits::kFilterCost) + ", found " + std::to_string(std::lround(cost)));
+    at.fail("filters whose blur passes cost at most " + std::to_string(Limits::kFilterCost) +
+            ", found " + std::to_string(std::lround(cost)));
   return filters;
 }
 
@@ -406,8 +406,8 @@ ShapeDrawing readShape(const JsonCursor& at) {
       if (!elements.empty() && std::holds_alternative<GraphicsPath>(elements.back()))
         value.fail("a fill or line element between two paths (write them as one path)");
       elements.push_back(readPath(value));
-      strokeCost += static_cast<double>(std::get<GraphicsPath>(elements.back()).data.size() / 2) *
-                    thickness;
+      strokeCost +=
+          static_cast<double>(std::get<GraphicsPath>(elements.back()).data.size() / 2) * thickness;
       if (strokeCost > Limits::kStrokeCost)
         value.fail("paths whose points times line thickness add up to at most " +
                    std::to_string(Limits::kStrokeCost) + " in one shape, found " +

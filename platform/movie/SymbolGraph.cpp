@@ -130,7 +130,8 @@ class Walk {
       return std::nullopt;
     for (std::size_t f = 0; f < symbol.frames.size(); ++f) {
       std::unordered_map<int, const std::string*> before;
-      for (const auto& earlier : symbol.frames[f == 0 ? symbol.frames.size() - 1 : f - 1].placements)
+      for (const auto& earlier :
+           symbol.frames[f == 0 ? symbol.frames.size() - 1 : f - 1].placements)
         before.emplace(earlier.depth, &earlier.identity);
       long objects = 0;
       for (const auto& placement : symbol.frames[f].placements) {

@@ -16,14 +16,13 @@ std::string withPlacements(const std::string& placements, const std::string& mor
          placements + "]}" + moreFrames + "]}}}";
 }
 
-// One shape with `glows` glows of blur 125 and quality 2, and one of blur 1 when `onePast`.
-std::string withFilterCost(long glows, bool onePast) {
-  std::string filters;
-  for (long i = 0; i < glows; ++i)
-    filters += std::string(i ? "," : "") + R"({"glow": {"blurX": 125, "blurY": 0, "quality": 2}})";
-  if (onePast)
-    filters += R"(, {"glow": {"blurX": 1, "blurY": 1, "quality": 1}})";
-  return withPlacements(R"({"depth": 1, "shape": [], "filters": [)" + filters + "]}");
+// One shape with two glows of one pass each, the second of blur `secondBlur`.
+std::string withFilterCost(long firstBlur, long secondBlur) {
+  const auto glow = [](long blur) {
+    return R"({"glow": {"blurX": )" + std::to_string(blur) + R"(, "blurY": 0, "quality": 1}})";
+  };
+  return withPlacements(R"({"depth": 1, "shape": [], "filters": [)" + glow(firstBlur) + ", " +
+                        glow(secondBlur) + "]}");
 }
 
 // One shape stroking a path of `points` points with a line 10 thick.
@@ -31,16 +30,16 @@ std::string withStrokeCost(long points) {
   std::string path = "M 0 0";
   for (long i = 1; i < points; ++i)
     path += " L " + std::to_string(i % 100) + " " + std::to_string(i % 7);
-  return withPlacements(R"({"depth": 1, "shape": [{"line": {"thickness": 10}}, {"path": ")" +
-                        path + R"("}]})");
+  return withPlacements(R"({"depth": 1, "shape": [{"line": {"thickness": 10}}, {"path": ")" + path +
+                        R"("}]})");
 }
 
 // A first frame of `shapes` drawings before an empty frame: each loop back builds them anew.
 std::string withRebuiltObjects(long shapes) {
   std::string placements;
   for (long i = 0; i < shapes; ++i)
-    placements += std::string(i ? "," : "") + R"({"depth": )" + std::to_string(i) +
-                  R"(, "shape": []})";
+    placements +=
+        std::string(i ? "," : "") + R"({"depth": )" + std::to_string(i) + R"(, "shape": []})";
   return withPlacements(placements, ", {}");
 }
 
@@ -56,15 +55,17 @@ void PrintTo(const CostBound& bound, std::ostream* out) {
 }
 
 std::vector<CostBound> costBounds() {
-  static_assert(Limits::kFilterCost % 250 == 0 && Limits::kFilterCost / 250 <= 15);
+  // Two passes whose blurs add up to the bound.
+  const long blurs = Limits::kFilterCost - 2 * Limits::kFilterPassCost;
+  static_assert(Limits::kFilterCost - 2 * Limits::kFilterPassCost > 1);
   static_assert(Limits::kStrokeCost % 10 == 0);
-  const long glows = Limits::kFilterCost / 250;
   const long points = Limits::kStrokeCost / 10;
   const long shapes = Limits::kObjectsRebuiltPerFrame;
   return {
-      {"FiltersBlurTimesQuality", withFilterCost(glows, false), withFilterCost(glows, true),
-       "bad.movie: /symbols/Main/frames/0/place/0/filters: expected filters whose blur times "
-       "quality adds up to at most " +
+      {"FilterBlurPasses", withFilterCost(blurs / 2, blurs - blurs / 2),
+       withFilterCost(blurs / 2, blurs - blurs / 2 + 1),
+       "bad.movie: /symbols/Main/frames/0/place/0/filters: expected filters whose blur passes "
+       "cost at most " +
            std::to_string(Limits::kFilterCost) + ", found " +
            std::to_string(Limits::kFilterCost + 1)},
       {"PathPointsTimesLineThickness", withStrokeCost(points), withStrokeCost(points + 1),
@@ -104,7 +105,8 @@ TEST(MovieCostBounds, RebuiltObjectsCountKeptClipsOnceAndNewOnesWithTheirInsides
            second + "]}]}}}";
   };
   EXPECT_EQ(testing::readFault(movie(R"({"depth": 1, "symbol": "Leaf"})")), "");
-  EXPECT_EQ(testing::readFault(movie(R"({"depth": 1, "symbol": "Leaf"}, {"depth": 2, "symbol": "Leaf"})")),
+  EXPECT_EQ(testing::readFault(
+                movie(R"({"depth": 1, "symbol": "Leaf"}, {"depth": 2, "symbol": "Leaf"})")),
             "");
   EXPECT_NE(testing::readFault(movie(R"({"depth": 1, "symbol": "Leaf", "new": true},
                                          {"depth": 2, "symbol": "Leaf"})")),
