@@ -1,16 +1,23 @@
 // Runs the benchmarks of one executable and, for every benchmark `BM_X` that has a baseline
 // measured in the same run (`BM_XBaseline`, `BM_XRawCairo`, `BM_XJsonOnly`,
-// `BM_XFileReads`, with the same arguments), prints how many times the baseline it costs, and
-// so for each of its counters in milliseconds (`..._ms`). With repetitions, the medians count.
+// `BM_XFileReads`, with the same arguments) or named as its reference below, prints how many times
+// the baseline it costs, and so for each of its counters in milliseconds (`..._ms`). With
+// repetitions, the medians count.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Benchmarks measured against another one of the same executable.
+constexpr std::pair<const char*, const char*> kReferences[] = {
+    {"BM_HeaviestMovieFrame", "BM_FullRedrawBusyPage"},
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -33,11 +40,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void printRatios() const {
     for (const auto& [name, figures] : figures_) {
-      for (const char* suffix : {"Baseline", "RawCairo", "JsonOnly", "FileReads"}) {
-        const auto slash = name.find('/');
-        const std::string head = name.substr(0, slash);
-        const std::string tail = slash == std::string::npos ? "" : name.substr(slash);
-        auto baseline = figures_.find(head + suffix + tail);
+      const auto slash = name.find('/');
+      const std::string head = name.substr(0, slash);
+      const std::string tail = slash == std::string::npos ? "" : name.substr(slash);
+      std::vector<std::string> baselines;
+      for (const char* suffix : {"Baseline", "RawCairo", "JsonOnly", "FileReads"})
+        baselines.push_back(head + suffix + tail);
+      for (const auto& [measured, reference] : kReferences) {
+        if (name == measured)
+          baselines.push_back(reference);
+      }
+      for (const auto& baselineName : baselines) {
+        auto baseline = figures_.find(baselineName);
         if (baseline == figures_.end() || baseline->second.time <= 0)
           continue;
         const double floor = baseline->second.time;

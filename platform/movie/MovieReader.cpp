@@ -1,5 +1,6 @@
 #include "platform/movie/MovieReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -210,9 +211,30 @@ std::shared_ptr<const Filter> readColorMatrix(const JsonCursor& at) {
   return std::make_shared<ColorMatrixFilter>(values);
 }
 
+template <class F>
+double blurCost(const F& filter) {
+  return (std::max(filter.blurX, filter.blurY) + Limits::kFilterPassCost) * filter.quality;
+}
+
+// What a filter costs to draw: a pass and its widest blur, once for each pass of the box blur.
+double blurCost(const Filter& filter) {
+  switch (filter.kind()) {
+    case FilterKind::Glow:
+      return blurCost(static_cast<const GlowFilter&>(filter));
+    case FilterKind::DropShadow:
+      return blurCost(static_cast<const DropShadowFilter&>(filter));
+    case FilterKind::Bevel:
+      return blurCost(static_cast<const BevelFilter&>(filter));
+    case FilterKind::ColorMatrix:
+      break;
+  }
+  return 0;
+}
+
 std::vector<std::shared_ptr<const Filter>> readFilters(const JsonCursor& at) {
   std::size_t count = at.expectArray(0, Limits::kFilters);
   std::vector<std::shared_ptr<const Filter>> filters;
+  double cost = 0;
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = at.item(i);
     auto kind = entry.expectSingleKey({"glow", "dropShadow", "bevel", "colorMatrix"});
@@ -225,7 +247,11 @@ std::vector<std::shared_ptr<const Filter>> readFilters(const JsonCursor& at) {
       filters.push_back(readBevel(settings));
     else
       filters.push_back(readColorMatrix(settings));
+    cost += blurCost(*filters.back());
   }
+  if (cost > Limits::kFilterCost)
+    at.fail("filters whose blur passes cost at most " + std::to_string(Limits::kFilterCost) +
+            ", found " + std::to_string(std::lround(cost)));
   return filters;
 }
 
@@ -355,6 +381,8 @@ ShapeDrawing readShape(const JsonCursor& at) {
   std::size_t count = at.expectArray(0, kDrawingElements);
   std::vector<GraphicsElement> elements;
   elements.reserve(count);
+  double thickness = 0;
+  double strokeCost = 0;
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = at.item(i);
     auto kind = entry.expectSingleKey({"fill", "radialFill", "endFill", "line", "path"});
@@ -369,12 +397,21 @@ ShapeDrawing readShape(const JsonCursor& at) {
       elements.push_back(GraphicsEndFill{});
     } else if (kind == "line") {
       elements.push_back(readLine(value));
+      // "none" is recorded as a line of no thickness.
+      double width = std::get<GraphicsStroke>(elements.back()).thickness;
+      thickness = std::isnan(width) ? 0 : width;
     } else {
       // The drawing API joins consecutive commands into one path, so two path elements in a
       // row would not read back as written.
       if (!elements.empty() && std::holds_alternative<GraphicsPath>(elements.back()))
         value.fail("a fill or line element between two paths (write them as one path)");
       elements.push_back(readPath(value));
+      strokeCost +=
+          static_cast<double>(std::get<GraphicsPath>(elements.back()).data.size() / 2) * thickness;
+      if (strokeCost > Limits::kStrokeCost)
+        value.fail("paths whose points times line thickness add up to at most " +
+                   std::to_string(Limits::kStrokeCost) + " in one shape, found " +
+                   std::to_string(std::lround(strokeCost)));
     }
   }
   return ShapeDrawing{std::make_shared<const std::vector<GraphicsElement>>(std::move(elements))};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "platform/movie/MovieLimits.h"
 
@@ -110,12 +111,46 @@ class Walk {
       if (f == 0)
         firstFrameObjects_[index] = objects;
     }
+    if (auto fault = checkRebuilt(symbol))
+      return fault;
     height_[index] = height;
     if (height > MovieLimits::kNesting) {
       return JsonFault{JsonCursor::pointer({"symbols", symbol.name}),
                        "symbols nested at most " + std::to_string(MovieLimits::kNesting) +
                            " deep, found " + std::to_string(height) + " from \"" + symbol.name +
                            "\" down"};
+    }
+    return std::nullopt;
+  }
+
+  // A placement the frame before (the last one, for the loop back to the first) does not show
+  // at its depth builds its object, and a clip's first frame, anew each time the frame is entered.
+  std::optional<JsonFault> checkRebuilt(const SymbolData& symbol) const {
+    if (symbol.frames.size() < 2)
+      return std::nullopt;
+    for (std::size_t f = 0; f < symbol.frames.size(); ++f) {
+      std::unordered_map<int, const std::string*> before;
+      for (const auto& earlier :
+           symbol.frames[f == 0 ? symbol.frames.size() - 1 : f - 1].placements)
+        before.emplace(earlier.depth, &earlier.identity);
+      long objects = 0;
+      for (const auto& placement : symbol.frames[f].placements) {
+        auto earlier = before.find(placement.depth);
+        if (!placement.newInstance && earlier != before.end() &&
+            *earlier->second == placement.identity)
+          continue;
+        objects += 1;
+        if (const auto* instance = std::get_if<SymbolInstance>(&placement.content))
+          objects += firstFrameObjects_[instance->index];
+      }
+      if (objects > MovieLimits::kObjectsRebuiltPerFrame) {
+        return JsonFault{JsonCursor::pointer({"symbols", symbol.name, "frames", std::to_string(f)}),
+                         "a frame that builds at most " +
+                             std::to_string(MovieLimits::kObjectsRebuiltPerFrame) +
+                             " objects anew over the frame before it (the last, for the first), "
+                             "nested clips included, found " +
+                             std::to_string(objects)};
+      }
     }
     return std::nullopt;
   }
