@@ -5,11 +5,13 @@ namespace platform {
 class DirtyRegion;
 class DirtyTracker;
 class DrawnBounds;
+class CoverageCache;
 class FilterCache;
 class FilterEffects;
 class GraphicsPainter;
 class ImageLoader;
 class Layer;
+class ShapeCoverage;
 class PangoTextMeasurer;
 class PerspectiveWarp;
 class Renderer;

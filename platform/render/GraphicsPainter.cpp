@@ -5,6 +5,8 @@
 #include "platform/display/GraphicsGeometry.h"
 #include "platform/display/PixelBlock.h"
 #include "platform/render/CairoHandles.h"
+#include "platform/render/CoverageFill.h"
+#include "platform/render/ShapeCoverage.h"
 
 namespace platform {
 
@@ -16,10 +18,15 @@ cairo_matrix_t toCairo(const Matrix& m) {
   return out;
 }
 
-// A colour and opacity through the colour transform, as cairo's 0..1 channels.
-void setColour(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform& transform) {
+// A colour and opacity through the colour transform, as 8-bit ARGB.
+std::uint32_t colourOf(std::uint32_t rgb, double alpha, const ColorTransform& transform) {
   auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  std::uint32_t argb = transform.apply((a << 24) | (rgb & 0xFFFFFF));
+  return transform.apply((a << 24) | (rgb & 0xFFFFFF));
+}
+
+// The same as cairo's 0..1 channels.
+void setColour(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform& transform) {
+  const std::uint32_t argb = colourOf(rgb, alpha, transform);
   cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
                         (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
 }
@@ -86,15 +93,45 @@ void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const Matrix&
                                cairo_fill(c);
                                return;
                              }
-                             GraphicsGeometry::applyStrokeShape(c, *step.stroke, style.strokeScale);
-                             if (step.stroke->thickness <= 0) {
-                               // A hairline is one pixel wide at any scale.
-                               double width = 1, unused = 0;
-                               cairo_device_to_user_distance(c, &width, &unused);
-                               cairo_set_line_width(c, std::hypot(width, unused));
-                             }
+                             setStrokeShape(c, *step.stroke, style.strokeScale);
                              cairo_stroke(c);
                            });
+}
+
+void GraphicsPainter::paint(cairo_t* cr, const ShapeCoverage& drawing, const Matrix& toTarget,
+                            const Style& style, const std::vector<PixelRect>& clip) {
+  const cairo_matrix_t matrix = toCairo(toTarget);
+  const bool over = cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
+  for (const auto& step : drawing.steps()) {
+    if (const auto* solid = std::get_if<SolidPaint>(&step.paint); solid && over) {
+      if (CoverageFill::paint(cairo_get_group_target(cr),
+                              colourOf(solid->color, solid->alpha, style.colour), step.coverage,
+                              clip)) {
+        continue;
+      }
+    }
+    const auto coverage = step.coverage.surface();
+    if (!coverage)
+      continue;
+    cairo_save(cr);
+    // A pattern keeps the user space it was set in, so it lies as the drawing does.
+    cairo_set_matrix(cr, &matrix);
+    setSource(cr, step.paint, style);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, coverage->get(), 0, 0);
+    cairo_restore(cr);
+  }
+}
+
+void GraphicsPainter::setStrokeShape(cairo_t* cr, const GraphicsStroke& stroke,
+                                     double strokeScale) {
+  GraphicsGeometry::applyStrokeShape(cr, stroke, strokeScale);
+  if (stroke.thickness <= 0) {
+    // A hairline is one pixel wide at any scale.
+    double width = 1, unused = 0;
+    cairo_device_to_user_distance(cr, &width, &unused);
+    cairo_set_line_width(cr, std::hypot(width, unused));
+  }
 }
 
 bool GraphicsPainter::usesPixelPaint(const Graphics& graphics) {

@@ -2,8 +2,12 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Graphics.h"
+#include "platform/render/Forward.h"
+#include "platform/render/PixelRect.h"
 
 namespace platform {
 
@@ -26,6 +30,14 @@ class GraphicsPainter {
 
   static void paint(cairo_t* cr, const Graphics& graphics, const Matrix& toTarget,
                     const Style& style);
+  // Paints a drawing rasterised through `toTarget` (see ShapeCoverage), each step through its
+  // coverage, giving the pixels the drawing painted directly gives, onto a target clipped to
+  // the whole pixel rectangles `clip`.
+  static void paint(cairo_t* cr, const ShapeCoverage& drawing, const Matrix& toTarget,
+                    const Style& style, const std::vector<PixelRect>& clip);
+  // Sets the stroke's line width, caps, joints and miter limit as the stroke paints it: a
+  // hairline is one target pixel wide.
+  static void setStrokeShape(cairo_t* cr, const GraphicsStroke& stroke, double strokeScale);
   // Whether any fill or line of the drawing is a pixel block.
   static bool usesPixelPaint(const Graphics& graphics);
   // The drawing is one plain fill and nothing else, so its path can serve as a clip.

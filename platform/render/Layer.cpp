@@ -19,6 +19,10 @@ unsigned char* Layer::pixels() {
   return cairo_image_surface_get_data(surface_.get());
 }
 
+std::size_t Layer::bytes() const {
+  return ok() ? static_cast<std::size_t>(stride()) * static_cast<std::size_t>(area_.height) : 0;
+}
+
 void Layer::paintOnto(cairo_t* target, cairo_operator_t op, double alpha) const {
   if (!ok())
     return;

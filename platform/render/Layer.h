@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+
 #include "platform/render/CairoHandles.h"
 #include "platform/render/PixelRect.h"
 
@@ -27,6 +29,8 @@ class Layer {
   unsigned char* pixels();
   int stride() const { return cairo_image_surface_get_stride(surface_.get()); }
   void pixelsChanged() { cairo_surface_mark_dirty(surface_.get()); }
+  // The pixels held, in bytes.
+  std::size_t bytes() const;
 
   // Paints the layer onto `target` where it belongs, through the operator and with `alpha`.
   void paintOnto(cairo_t* target, cairo_operator_t op = CAIRO_OPERATOR_OVER,

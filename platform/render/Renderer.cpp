@@ -49,6 +49,7 @@ void Renderer::setOutputSize(int pixelWidth, int pixelHeight) {
              std::round((height_ - Stage::kHeight * scale_) / 2)};
   tracker_.clear();
   filterCache_.clear();
+  coverageCache_.clear();
   redrawAll_ = true;
 }
 
@@ -78,8 +79,11 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   if (region.isEmpty() || !surface_)
     return changed_;
 
-  filterCache_.keepOnly(
-      [this](const DisplayObject& object) { return tracker_.boundsOf(object).has_value(); });
+  const auto drawn = [this](const DisplayObject& object) {
+    return tracker_.boundsOf(object).has_value();
+  };
+  filterCache_.keepOnly(drawn);
+  coverageCache_.keepOnly(drawn);
   changed_ = region.rects();
   const cairo::Context context(cairo_create(surface_.get()));
   cairo_t* cr = context.get();
@@ -98,7 +102,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   drawPlanes(cr);
   TreePainter painter({scale_, true,
                        [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
-                       &filterCache_});
+                       &filterCache_, &coverageCache_});
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
   cairo_surface_flush(surface_.get());
   pixelsRasterised_ = region.area();

@@ -9,6 +9,7 @@
 #include "platform/display/Forward.h"
 #include "platform/display/Geometry.h"
 #include "platform/render/CairoHandles.h"
+#include "platform/render/CoverageCache.h"
 #include "platform/render/DirtyTracker.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/Forward.h"
@@ -49,6 +50,8 @@ class Renderer {
   cairo_surface_t* surface() const { return surface_.get(); }
   // The filtered pictures kept between frames.
   const FilterCache& filterCache() const { return filterCache_; }
+  // The rasterised drawings of shapes kept between frames.
+  const CoverageCache& coverageCache() const { return coverageCache_; }
   // The pixels the last renderFrame rasterised.
   std::uint64_t pixelsRasterised() const { return pixelsRasterised_; }
   // The whole output as a PNG; false, with no throw, when it cannot be written.
@@ -92,6 +95,7 @@ class Renderer {
   cairo::Surface surface_;
   DirtyTracker tracker_;
   FilterCache filterCache_;
+  CoverageCache coverageCache_;
   bool redrawAll_ = true;
   std::uint32_t drawnStageColor_ = 0;
   std::vector<PixelRect> changed_;

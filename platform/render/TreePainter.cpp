@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/render/CairoHandles.h"
+#include "platform/render/CoverageCache.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/FilterEffects.h"
@@ -15,6 +17,7 @@
 #include "platform/render/Layer.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/PerspectiveWarp.h"
+#include "platform/render/ShapeCoverage.h"
 #include "platform/render/SubtreeSignature.h"
 #include "platform/video/Video.h"
 
@@ -48,6 +51,28 @@ PixelRect clipArea(cairo_t* cr) {
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   cairo_restore(cr);
   return PixelRect::enclosing({x1, y1, x2 - x1, y2 - y1});
+}
+
+// The clip as whole pixel rectangles of the target; none when it is not that.
+std::optional<std::vector<PixelRect>> pixelClip(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  cairo_restore(cr);
+  std::optional<std::vector<PixelRect>> clip;
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    clip.emplace();
+    for (int i = 0; i < list->num_rectangles && clip; ++i) {
+      const auto& r = list->rectangles[i];
+      const PixelRect pixels = PixelRect::enclosing({r.x, r.y, r.width, r.height});
+      if (pixels.toRect() == Rect{r.x, r.y, r.width, r.height})
+        clip->push_back(pixels);
+      else
+        clip.reset();
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+  return clip;
 }
 
 bool isAlphaOnly(const ColorTransform& t) {
@@ -265,12 +290,11 @@ void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const M
         targetScale > 0 ? std::sqrt(std::abs(toTarget.determinant())) / targetScale : 1};
     if (!plainColour && GraphicsPainter::usesPixelPaint(shape->graphics())) {
       style.colour = {};
-      drawThroughLayer(pass, object, toTarget, colour, [&](cairo_t* cr) {
-        GraphicsPainter::paint(cr, shape->graphics(), toTarget, style);
-      });
+      drawThroughLayer(pass, object, toTarget, colour,
+                       [&](cairo_t* cr) { paintShape(cr, *shape, toTarget, style); });
       return;
     }
-    GraphicsPainter::paint(pass.cr, shape->graphics(), toTarget, style);
+    paintShape(pass.cr, *shape, toTarget, style);
   } else if (const auto picture = pictureOf(object)) {
     if (plainColour || isAlphaOnly(colour)) {
       double alpha = plainColour ? 1 : std::clamp(colour.alphaMultiplier, 0.0, 1.0);
@@ -287,6 +311,27 @@ void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const M
     drawThroughLayer(pass, object, toTarget, colour,
                      [&](cairo_t* cr) { drawText(cr, *field, toTarget); });
   }
+}
+
+void TreePainter::paintShape(cairo_t* cr, const Shape& shape, const Matrix& toTarget,
+                             const GraphicsPainter::Style& style) const {
+  // Kept coverage paints as a direct fill does only within whole-pixel clips; a mask's
+  // coverage is drawn once a frame.
+  const auto clip = pixelClip(cr);
+  if (!settings_.coverageCache || !clip || style.asMask) {
+    GraphicsPainter::paint(cr, shape.graphics(), toTarget, style);
+    return;
+  }
+  const PixelRect reach = targetArea(cr);
+  const CoverageCache::Key key{shape.graphics().revision(), toTarget, style.strokeScale, reach};
+  CoverageCache& cache = *settings_.coverageCache;
+  const ShapeCoverage* drawing = cache.find(shape, key);
+  if (!drawing) {
+    drawing = &cache.keep(
+        shape, key,
+        std::make_unique<ShapeCoverage>(cr, shape.graphics(), toTarget, style.strokeScale, reach));
+  }
+  GraphicsPainter::paint(cr, *drawing, toTarget, style, *clip);
 }
 
 void TreePainter::drawThroughLayer(const Pass& pass, const DisplayObject& object,

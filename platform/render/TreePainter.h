@@ -9,8 +9,10 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Forward.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/render/Forward.h"
+#include "platform/render/GraphicsPainter.h"
 #include "platform/render/PixelRect.h"
 
 namespace platform {
@@ -31,6 +33,8 @@ class TreePainter {
     std::function<std::optional<Rect>(const DisplayObject&)> knownBounds;
     // Where filtered pictures are kept from one drawing to the next; none makes them afresh.
     FilterCache* filterCache = nullptr;
+    // Where the rasterised drawings of shapes are kept; none rasterises them afresh.
+    CoverageCache* coverageCache = nullptr;
   };
 
   explicit TreePainter(Settings settings) : settings_(std::move(settings)) {}
@@ -93,6 +97,8 @@ class TreePainter {
   static std::optional<Picture> pictureOf(const DisplayObject& object);
   void drawPicture(cairo_t* cr, const Picture& picture, const Matrix& toTarget, double alpha,
                    bool asMask) const;
+  void paintShape(cairo_t* cr, const Shape& shape, const Matrix& toTarget,
+                  const GraphicsPainter::Style& style) const;
   static void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget);
   static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour, BlendMode blend);
 

@@ -14,19 +14,6 @@ namespace {
 
 using namespace testing;
 
-// How many pixels of two pictures of the same size differ at all, as stored.
-int differingPixels(cairo_surface_t* a, cairo_surface_t* b) {
-  const int width = cairo_image_surface_get_width(a), height = cairo_image_surface_get_height(a);
-  if (width != cairo_image_surface_get_width(b) || height != cairo_image_surface_get_height(b))
-    return -1;
-  int differing = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      differing += storedPixelAt(a, x, y) != storedPixelAt(b, x, y);
-  }
-  return differing;
-}
-
 // A bar button's look: a card with a drop shadow and a glow, holding a face and a badge clipped
 // to a mask that lies outside it, beside an unfiltered neighbour that changes on its own.
 struct ButtonScene {

@@ -31,6 +31,19 @@ inline std::uint32_t storedPixelAt(cairo_surface_t* surface, int x, int y) {
   return cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 ? p | 0xFF000000 : p;
 }
 
+// How many pixels of two pictures of the same size differ at all, as stored.
+inline int differingPixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int width = cairo_image_surface_get_width(a), height = cairo_image_surface_get_height(a);
+  if (width != cairo_image_surface_get_width(b) || height != cairo_image_surface_get_height(b))
+    return -1;
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      differing += storedPixelAt(a, x, y) != storedPixelAt(b, x, y);
+  }
+  return differing;
+}
+
 // The colour of a pixel, un-premultiplied, as 0xAARRGGBB; 0 outside the surface.
 inline std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
   std::uint32_t p = storedPixelAt(surface, x, y);
