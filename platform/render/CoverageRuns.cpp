@@ -1,5 +1,7 @@
 #include "platform/render/CoverageRuns.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace platform {
@@ -34,6 +36,22 @@ CoverageRuns::CoverageRuns(cairo_surface_t* a8, const PixelRect& area) : area_(a
   rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
   runs_.shrink_to_fit();
   partial_.shrink_to_fit();
+}
+
+bool CoverageRuns::coversWhole(const PixelRect& rect) const {
+  if (rect.isEmpty())
+    return true;
+  if (rect.intersected(area_) != rect)
+    return false;
+  for (int y = rect.y; y < rect.bottom(); ++y) {
+    const auto runs = row(y);
+    if (std::none_of(runs.begin(), runs.end(), [&](const Run& run) {
+          return run.bytes == kWhole && run.x <= rect.x && run.x + run.width >= rect.right();
+        })) {
+      return false;
+    }
+  }
+  return true;
 }
 
 Result<cairo::Surface> CoverageRuns::surface() const {

@@ -36,6 +36,8 @@ class CoverageRuns {
   }
   // A partly covered run's coverage, one byte a pixel.
   const std::uint8_t* coverage(const Run& run) const { return partial_.data() + run.bytes; }
+  // Whether every pixel of `rect` is wholly covered.
+  bool coversWhole(const PixelRect& rect) const;
   // The coverage as an A8 surface covering area(), in the target's pixel coordinates.
   Result<cairo::Surface> surface() const;
   // The memory held, in bytes.

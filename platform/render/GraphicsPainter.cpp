@@ -134,6 +134,11 @@ void GraphicsPainter::setStrokeShape(cairo_t* cr, const GraphicsStroke& stroke,
   }
 }
 
+bool GraphicsPainter::isOpaqueColour(const Paint& paint, const ColorTransform& colour) {
+  const auto* solid = std::get_if<SolidPaint>(&paint);
+  return solid && colourOf(solid->color, solid->alpha, colour) >> 24 == 0xFF;
+}
+
 bool GraphicsPainter::usesPixelPaint(const Graphics& graphics) {
   for (const auto& element : graphics.readBack()) {
     if (const auto* fill = std::get_if<GraphicsFill>(&element)) {

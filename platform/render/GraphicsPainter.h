@@ -38,6 +38,8 @@ class GraphicsPainter {
   // Sets the stroke's line width, caps, joints and miter limit as the stroke paints it: a
   // hairline is one target pixel wide.
   static void setStrokeShape(cairo_t* cr, const GraphicsStroke& stroke, double strokeScale);
+  // Whether the paint is a solid colour that paints opaque through `colour`.
+  static bool isOpaqueColour(const Paint& paint, const ColorTransform& colour);
   // Whether any fill or line of the drawing is a pixel block.
   static bool usesPixelPaint(const Graphics& graphics);
   // The drawing is one plain fill and nothing else, so its path can serve as a clip.

@@ -57,6 +57,11 @@ Matrix Renderer::stageToOutputMatrix() const {
   return {scale_, 0, 0, scale_, offset_.x, offset_.y};
 }
 
+PixelRect Renderer::stageArea() const {
+  return PixelRect::enclosing(
+      {offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_});
+}
+
 Point Renderer::outputToStage(Point pixel) const {
   return {(pixel.x - offset_.x) / scale_, (pixel.y - offset_.y) / scale_};
 }
@@ -90,19 +95,40 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   for (const auto& r : changed_)
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   cairo_clip(cr);
+  TreePainter painter({scale_, true,
+                       [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
+                       &filterCache_, &coverageCache_});
+  // Whatever lies beneath an opaque fill covering all that is redrawn on the stage is not drawn.
+  const PixelRect onStage = stageArea();
+  const Shape* cover = nullptr;
+  if (onStage.toRect() ==
+      Rect{offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_}) {
+    std::vector<PixelRect> redrawnOnStage;
+    for (const auto& r : changed_)
+      redrawnOnStage.push_back(r.intersected(onStage));
+    cover = painter.lastCover(cr, stage_, output.stageToTarget, output.stageToTarget,
+                              redrawnOnStage, {0, 0, width_, height_});
+  }
   // The stage colour fills the bands beside the stage as well as the stage.
   const std::uint32_t color = stage_.color();
   cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
                        (color & 0xFF) / 255.0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
+  if (cover) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, width_, height_);
+    cairo_rectangle(cr, onStage.x, onStage.y, onStage.width, onStage.height);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  } else {
+    cairo_paint(cr);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_rectangle(cr, offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_);
   cairo_clip(cr);
-  drawPlanes(cr);
-  TreePainter painter({scale_, true,
-                       [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
-                       &filterCache_, &coverageCache_});
+  if (!cover)
+    drawPlanes(cr);
+  painter.drawFrom(cover);
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
   cairo_surface_flush(surface_.get());
   pixelsRasterised_ = region.area();

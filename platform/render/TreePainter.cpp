@@ -133,6 +133,83 @@ void TreePainter::draw(cairo_t* cr, const DisplayObject& object, const Matrix& p
   drawObject({cr, stageToTarget, redrawn}, object, parentToTarget, {});
 }
 
+const Shape* TreePainter::lastCover(cairo_t* cr, const DisplayObject& root,
+                                    const Matrix& parentToTarget, const Matrix& stageToTarget,
+                                    const std::vector<PixelRect>& redrawn,
+                                    const PixelRect& reach) const {
+  const Shape* found = nullptr;
+  if (settings_.coverageCache)
+    findCover(cr, root, parentToTarget, stageToTarget, redrawn, reach, found);
+  return found;
+}
+
+void TreePainter::drawFrom(const Shape* cover) {
+  toCover_.clear();
+  for (const DisplayObject* at = cover; at; at = at->parent())
+    toCover_.push_back(at);
+}
+
+// Walks the tree as drawObject does, through the objects that are drawn as they are.
+void TreePainter::findCover(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
+                            const Matrix& stageToTarget, const std::vector<PixelRect>& redrawn,
+                            const PixelRect& reach, const Shape*& found) const {
+  if (!object.visible() || object.isMask() || object.is3D() || !object.filters().empty() ||
+      object.blendMode() != BlendMode::Normal || object.alpha() != 1 ||
+      !object.colorTransform().isIdentity()) {
+    return;
+  }
+  const Matrix toTarget = parentToTarget * object.matrix();
+  if (!toTarget.isInvertible())
+    return;
+  // A mask that clips covers no less only where it lets all that is redrawn through.
+  if (const DisplayObject* mask = object.mask().get()) {
+    const Shape* clip = asClipMask(*mask);
+    if (!clip)
+      return;
+    cairo_save(cr);
+    GraphicsPainter::clipToFill(cr, clip->graphics(),
+                                toTarget * DrawnBounds::maskToObject(object, *mask));
+    const auto through = pixelClip(cr);
+    cairo_restore(cr);
+    if (!through || !std::all_of(redrawn.begin(), redrawn.end(), [&](const PixelRect& rect) {
+          std::uint64_t inside = 0;
+          for (const auto& part : *through)
+            inside += part.intersected(rect).area();
+          return inside == rect.area();
+        })) {
+      return;
+    }
+  }
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children())
+      findCover(cr, *child, toTarget, stageToTarget, redrawn, reach, found);
+    return;
+  }
+  if (const auto* shape = dynamic_cast<const Shape*>(&object);
+      shape && covers(*shape, toTarget, stageToTarget, redrawn, reach)) {
+    found = shape;
+  }
+}
+
+bool TreePainter::covers(const Shape& shape, const Matrix& toTarget, const Matrix& stageToTarget,
+                         const std::vector<PixelRect>& redrawn, const PixelRect& reach) const {
+  const CoverageCache::Key key{shape.graphics().revision(), toTarget,
+                               strokeScaleOf(toTarget, stageToTarget), reach};
+  const ShapeCoverage* drawing = settings_.coverageCache->find(shape, key);
+  if (!drawing)
+    return false;
+  return std::any_of(drawing->steps().begin(), drawing->steps().end(), [&](const auto& step) {
+    return GraphicsPainter::isOpaqueColour(step.paint, {}) &&
+           std::all_of(redrawn.begin(), redrawn.end(),
+                       [&](const PixelRect& rect) { return step.coverage.coversWhole(rect); });
+  });
+}
+
+double TreePainter::strokeScaleOf(const Matrix& toTarget, const Matrix& stageToTarget) {
+  const double targetScale = DrawnBounds::Space{stageToTarget}.scale();
+  return targetScale > 0 ? std::sqrt(std::abs(toTarget.determinant())) / targetScale : 1;
+}
+
 void TreePainter::drawSource(cairo_t* cr, const DisplayObject& object,
                              const Matrix& toTarget) const {
   Matrix stageToTarget = sourceSpace(object, toTarget, settings_.filterScale).stageToTarget;
@@ -149,6 +226,12 @@ void TreePainter::drawObject(const Pass& pass, const DisplayObject& object,
                              const Matrix& parentToTarget, const ColorTransform& inherited) const {
   if (!object.visible() || object.isMask())
     return;
+  if (!toCover_.empty()) {
+    if (std::find(toCover_.begin(), toCover_.end(), &object) == toCover_.end())
+      return;
+    if (toCover_.front() == &object)
+      toCover_.clear();
+  }
   if (pass.cull && settings_.knownBounds) {
     if (auto known = settings_.knownBounds(object);
         known && PixelRect::enclosing(*known).intersected(*pass.cull).isEmpty()) {
@@ -284,10 +367,8 @@ void TreePainter::drawOwn(const Pass& pass, const DisplayObject& object, const M
                           const ColorTransform& colour) const {
   const bool plainColour = pass.asMask || colour.isIdentity();
   if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-    double targetScale = DrawnBounds::Space{pass.stageToTarget}.scale();
-    GraphicsPainter::Style style{
-        colour, pass.asMask, settings_.smoothing,
-        targetScale > 0 ? std::sqrt(std::abs(toTarget.determinant())) / targetScale : 1};
+    GraphicsPainter::Style style{colour, pass.asMask, settings_.smoothing,
+                                 strokeScaleOf(toTarget, pass.stageToTarget)};
     if (!plainColour && GraphicsPainter::usesPixelPaint(shape->graphics())) {
       style.colour = {};
       drawThroughLayer(pass, object, toTarget, colour,

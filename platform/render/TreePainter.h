@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
@@ -38,6 +39,15 @@ class TreePainter {
   };
 
   explicit TreePainter(Settings settings) : settings_(std::move(settings)) {}
+
+  // The last shape in drawing order with a kept fill of an opaque colour that wholly covers every
+  // pixel of `redrawn` (the target of `cr` being `reach`), drawn through ancestors that add
+  // nothing to it: nothing drawn before it shows there. Null when there is none.
+  const Shape* lastCover(cairo_t* cr, const DisplayObject& root, const Matrix& parentToTarget,
+                         const Matrix& stageToTarget, const std::vector<PixelRect>& redrawn,
+                         const PixelRect& reach) const;
+  // Leaves out everything drawn before `cover` (see lastCover) from then on.
+  void drawFrom(const Shape* cover);
 
   // Draws the object in its place, through `parentToTarget`. `stageToTarget` places the
   // perspective of turned objects; `redrawn` is the area being redrawn, for skipping.
@@ -102,7 +112,16 @@ class TreePainter {
   static void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget);
   static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour, BlendMode blend);
 
+  void findCover(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
+                 const Matrix& stageToTarget, const std::vector<PixelRect>& redrawn,
+                 const PixelRect& reach, const Shape*& found) const;
+  bool covers(const Shape& shape, const Matrix& toTarget, const Matrix& stageToTarget,
+              const std::vector<PixelRect>& redrawn, const PixelRect& reach) const;
+  static double strokeScaleOf(const Matrix& toTarget, const Matrix& stageToTarget);
+
   Settings settings_;
+  // While a cover is still to come, the objects on the way to it: the others are covered.
+  mutable std::vector<const DisplayObject*> toCover_;
 };
 
 }  // namespace platform

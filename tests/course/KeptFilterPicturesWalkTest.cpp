@@ -12,8 +12,9 @@ namespace {
 using namespace walk;
 using KeptFilterPicturesWalkTest = CourseWalk;
 
-// Every page, redrawn whole by the renderer once it has come in (with the filtered pictures it
-// kept from the frames before), is the same picture as the page drawn afresh with none kept.
+// Every page, redrawn whole by the renderer once it has come in (with the filtered pictures and
+// the shapes' coverage it kept from the frames before, and nothing drawn beneath an opaque fill
+// that covers the stage), is the same picture as the page drawn afresh by cairo with none kept.
 TEST_F(KeptFilterPicturesWalkTest, EveryPageRedrawnFromKeptPicturesIsThePageDrawnAfresh) {
   reachHome();
   auto& renderer = host_.renderer();

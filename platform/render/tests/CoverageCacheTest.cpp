@@ -165,6 +165,64 @@ TEST(CoverageCache, AKeptDrawingIsDroppedWhenItsDrawingPlaceOrTheOutputChanges) 
   }
 }
 
+// An opaque fill over the whole stage, with a see-through circle above it.
+struct CoveredScene : CoverageScene {
+  explicit CoveredScene(std::shared_ptr<DisplayObject> coverOrItsHolder)
+      : CoverageScene([] { return filledCircle(40, 40, 35.3, 0xCC3300); }) {
+    stage().addChild(std::move(coverOrItsHolder));
+    stage().addChild(filledCircle(500, 400, 80.5, 0x0000FF))->setAlpha(0.5);
+    renderer.renderFrame();
+  }
+
+  // Whether a strip across the stage put beneath everything is drawn on the next frame, which
+  // redraws the strip: a shape drawn once keeps its coverage.
+  bool aShapeBeneathIsDrawn() {
+    const auto kept = renderer.coverageCache().size();
+    stage().addChildAt(filledRect(0, 300, 1024, 50, 0x00FF00), 0);
+    renderer.renderFrame();
+    return renderer.coverageCache().size() > kept;
+  }
+};
+
+TEST(CoverageCache, WhatLiesBeneathAnOpaqueFillCoveringAllThatIsRedrawnIsNotDrawn) {
+  CoveredScene scene(filledRect(0, 0, 1024, 768, 0x777777));
+  EXPECT_FALSE(scene.aShapeBeneathIsDrawn());
+  EXPECT_EQ(scene.differencesFromADirectDrawing(), 0);
+  scene.renderer.setOutputSize(1920, 1080);
+  scene.renderer.renderFrame();
+  EXPECT_FALSE(scene.aShapeBeneathIsDrawn()) << "with bands beside the stage";
+  EXPECT_EQ(scene.differencesFromADirectDrawing(), 0) << "with bands beside the stage";
+}
+
+TEST(CoverageCache, AFillThatLeavesAnyRedrawnPixelUncoveredHidesNothing) {
+  const struct {
+    const char* cover;
+    std::function<std::shared_ptr<DisplayObject>()> make;
+  } cases[] = {
+      {"an edge on a part pixel", [] { return filledRect(0.5, 0, 1024, 768, 0x777777); }},
+      {"a see-through colour", [] { return filledRect(0, 0, 1024, 768, 0x777777, 0.99); }},
+      {"a mask cutting it",
+       [] {
+         auto holder = Factory::make<Container>();
+         holder->addChild(filledRect(0, 0, 1024, 768, 0x777777));
+         holder->setMask(holder->addChild(filledRect(0, 0, 1000, 768, 0)));
+         return std::static_pointer_cast<DisplayObject>(holder);
+       }},
+      {"a faded parent",
+       [] {
+         auto holder = Factory::make<Container>();
+         holder->addChild(filledRect(0, 0, 1024, 768, 0x777777));
+         holder->setAlpha(0.8);
+         return std::static_pointer_cast<DisplayObject>(holder);
+       }},
+  };
+  for (const auto& c : cases) {
+    CoveredScene scene(c.make());
+    EXPECT_TRUE(scene.aShapeBeneathIsDrawn()) << "under " << c.cover;
+    EXPECT_EQ(scene.differencesFromADirectDrawing(), 0) << "under " << c.cover;
+  }
+}
+
 TEST(CoverageCache, AShapeTakenOffTheStageTakesItsKeptDrawingWithIt) {
   CoverageScene scene([] { return filledCircle(40, 40, 35.3, 0xCC3300); });
   scene.renderer.renderFrame();
