@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,13 +176,19 @@ void BM_InstalledPagesAnimatedFrame(benchmark::State& state) {
   std::vector<double> frames, worstPerPage;
   std::vector<std::string> worstPages;
   std::vector<double> pageFrames;
-  const std::uint64_t whole = static_cast<std::uint64_t>(state.range(0) * state.range(1));
+  // The stage's own pixels: beside a letterboxed stage the output has bands that a movie change
+  // leaves as they are.
+  const auto stageSide = [&](double points) {
+    return static_cast<std::uint64_t>(std::llround(points * renderer.scale()));
+  };
+  const std::uint64_t wholeStage =
+      stageSide(platform::Stage::kWidth) * stageSide(platform::Stage::kHeight);
   host.loop().setRenderHook([&] {
     const auto start = Clock::now();
     renderer.renderFrame();
-    // A frame redrawn whole is a movie change, which the full redraws measure.
+    // A frame that redraws the whole stage is a movie change, which the full redraws measure.
     const auto drawn = renderer.pixelsRasterised();
-    if (drawn > 0 && drawn < whole)
+    if (drawn > 0 && drawn < wholeStage)
       pageFrames.push_back(msSince(start));
   });
   for (auto _ : state) {

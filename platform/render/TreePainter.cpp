@@ -138,8 +138,11 @@ const Shape* TreePainter::lastCover(cairo_t* cr, const DisplayObject& root,
                                     const std::vector<PixelRect>& redrawn,
                                     const PixelRect& reach) const {
   const Shape* found = nullptr;
-  if (settings_.coverageCache)
-    findCover(cr, root, parentToTarget, stageToTarget, redrawn, reach, found);
+  PixelRect box;
+  for (const auto& rect : redrawn)
+    box = box.isEmpty() ? rect : rect.isEmpty() ? box : box.united(rect);
+  if (settings_.coverageCache && !box.isEmpty())
+    findCover(cr, root, parentToTarget, stageToTarget, redrawn, box, reach, found);
   return found;
 }
 
@@ -152,11 +155,19 @@ void TreePainter::drawFrom(const Shape* cover) {
 // Walks the tree as drawObject does, through the objects that are drawn as they are.
 void TreePainter::findCover(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
                             const Matrix& stageToTarget, const std::vector<PixelRect>& redrawn,
-                            const PixelRect& reach, const Shape*& found) const {
+                            const PixelRect& box, const PixelRect& reach,
+                            const Shape*& found) const {
   if (!object.visible() || object.isMask() || object.is3D() || !object.filters().empty() ||
       object.blendMode() != BlendMode::Normal || object.alpha() != 1 ||
       !object.colorTransform().isIdentity()) {
     return;
+  }
+  // Nothing in a subtree that does not reach over all that is redrawn covers it.
+  if (settings_.knownBounds) {
+    if (const auto known = settings_.knownBounds(object);
+        known && PixelRect::enclosing(*known).intersected(box) != box) {
+      return;
+    }
   }
   const Matrix toTarget = parentToTarget * object.matrix();
   if (!toTarget.isInvertible())
@@ -182,7 +193,7 @@ void TreePainter::findCover(cairo_t* cr, const DisplayObject& object, const Matr
   }
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (const auto& child : container->children())
-      findCover(cr, *child, toTarget, stageToTarget, redrawn, reach, found);
+      findCover(cr, *child, toTarget, stageToTarget, redrawn, box, reach, found);
     return;
   }
   if (const auto* shape = dynamic_cast<const Shape*>(&object);

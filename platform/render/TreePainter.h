@@ -114,7 +114,7 @@ class TreePainter {
 
   void findCover(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,
                  const Matrix& stageToTarget, const std::vector<PixelRect>& redrawn,
-                 const PixelRect& reach, const Shape*& found) const;
+                 const PixelRect& box, const PixelRect& reach, const Shape*& found) const;
   bool covers(const Shape& shape, const Matrix& toTarget, const Matrix& stageToTarget,
               const std::vector<PixelRect>& redrawn, const PixelRect& reach) const;
   static double strokeScaleOf(const Matrix& toTarget, const Matrix& stageToTarget);
