@@ -1,7 +1,5 @@
 #include "platform/movie/MovieLoader.h"
 
-#include <malloc.h>
-
 #include <cassert>
 
 #include "platform/base/ErrorSink.h"
@@ -75,9 +73,6 @@ void MovieLoader::load(std::string_view address, ClassDomain domain,
   files_.read(address, [&resolver = resolver_, form = form_, domain, address = std::string(address),
                         done = std::move(done)](FileResult file) {
     done(built(resolver, form, domain, address, std::move(file)));
-    // Reading a movie holds its file and its parsed document, several times the size of what
-    // is built from them; the allocator keeps such freed memory unless asked to hand it back.
-    malloc_trim(0);
   });
 }
 
