@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/Result.h"
+#include "platform/display/Geometry.h"
 
 namespace platform::cairo {
 
@@ -27,6 +28,13 @@ using Context = std::unique_ptr<cairo_t, DestroyContext>;
 using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
 using Pattern = std::unique_ptr<cairo_pattern_t, DestroyPattern>;
 using FontOptions = std::unique_ptr<cairo_font_options_t, DestroyFontOptions>;
+
+// The same affine map as cairo holds it.
+inline cairo_matrix_t matrixOf(const Matrix& m) {
+  cairo_matrix_t out;
+  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return out;
+}
 
 // A new image surface, cleared; a size cairo cannot hold or a lack of memory is a Failure that
 // names the size and cairo's reason, with nothing left to draw on.

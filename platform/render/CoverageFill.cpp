@@ -1,6 +1,7 @@
 #include "platform/render/CoverageFill.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -42,9 +43,11 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
   return static_cast<std::uint32_t>(value * 65535.0 + 0.5) >> 8;
 }
 
+// Blends every covered pixel of `painted`; wholly covered runs take `wholly` as they are when
+// the colour is opaque.
 template <class Blend>
 void paintRuns(unsigned char* data, int stride, int dx, int dy, const CoverageRuns& coverage,
-               const PixelRect& painted, std::uint32_t whole, Blend blend) {
+               const PixelRect& painted, std::optional<std::uint32_t> wholly, Blend blend) {
   for (int y = painted.y; y < painted.bottom(); ++y) {
     auto* row =
         reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dy) * stride);
@@ -56,8 +59,8 @@ void paintRuns(unsigned char* data, int stride, int dx, int dy, const CoverageRu
       std::uint32_t* pixels = row + (from + dx);
       const int width = to - from;
       if (run.bytes == CoverageRuns::kWhole) {
-        if (whole) {
-          std::fill(pixels, pixels + width, whole);
+        if (wholly) {
+          std::fill(pixels, pixels + width, *wholly);
         } else {
           for (int i = 0; i < width; ++i)
             pixels[i] = blend(255, pixels[i]);
@@ -103,7 +106,7 @@ bool CoverageFill::paint(cairo_surface_t* target, std::uint32_t argb, const Cove
           data, stride, dx, dy, coverage, painted, colour,
           [colour](std::uint32_t a, std::uint32_t under) { return opaqueOver(colour, a, under); });
     } else {
-      paintRuns(data, stride, dx, dy, coverage, painted, 0,
+      paintRuns(data, stride, dx, dy, coverage, painted, std::nullopt,
                 [colour](std::uint32_t a, std::uint32_t under) { return over(colour, a, under); });
     }
     // In target coordinates: cairo adds the offset itself.

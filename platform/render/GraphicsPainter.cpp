@@ -12,12 +12,6 @@ namespace platform {
 
 namespace {
 
-cairo_matrix_t toCairo(const Matrix& m) {
-  cairo_matrix_t out;
-  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  return out;
-}
-
 // A colour and opacity through the colour transform, as 8-bit ARGB.
 std::uint32_t colourOf(std::uint32_t rgb, double alpha, const ColorTransform& transform) {
   auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -35,7 +29,7 @@ void setColour(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransfor
 // shows nothing.
 void setPattern(cairo_t* cr, const cairo::Pattern& pattern, const Matrix& patternToDrawing) {
   if (patternToDrawing.isInvertible()) {
-    cairo_matrix_t m = toCairo(patternToDrawing.inverted());
+    cairo_matrix_t m = cairo::matrixOf(patternToDrawing.inverted());
     cairo_pattern_set_matrix(pattern.get(), &m);
     cairo_set_source(cr, pattern.get());
   } else {
@@ -84,7 +78,7 @@ void setSource(cairo_t* cr, const Paint& paint, const GraphicsPainter::Style& st
 
 void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const Matrix& toTarget,
                             const Style& style) {
-  cairo_matrix_t matrix = toCairo(toTarget);
+  cairo_matrix_t matrix = cairo::matrixOf(toTarget);
   cairo_set_matrix(cr, &matrix);
   GraphicsGeometry::replay(graphics.readBack(), cr,
                            [&](cairo_t* c, const GraphicsGeometry::Step& step) {
@@ -100,7 +94,7 @@ void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const Matrix&
 
 void GraphicsPainter::paint(cairo_t* cr, const ShapeCoverage& drawing, const Matrix& toTarget,
                             const Style& style, const std::vector<PixelRect>& clip) {
-  const cairo_matrix_t matrix = toCairo(toTarget);
+  const cairo_matrix_t matrix = cairo::matrixOf(toTarget);
   const bool over = cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
   for (const auto& step : drawing.steps()) {
     if (const auto* solid = std::get_if<SolidPaint>(&step.paint); solid && over) {
@@ -165,7 +159,7 @@ bool GraphicsPainter::isSingleFill(const Graphics& graphics) {
 }
 
 void GraphicsPainter::clipToFill(cairo_t* cr, const Graphics& graphics, const Matrix& toTarget) {
-  cairo_matrix_t matrix = toCairo(toTarget);
+  cairo_matrix_t matrix = cairo::matrixOf(toTarget);
   cairo_set_matrix(cr, &matrix);
   bool clipped = false;
   GraphicsGeometry::replay(graphics.readBack(), cr, [&](cairo_t* c, const GraphicsGeometry::Step&) {

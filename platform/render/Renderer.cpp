@@ -57,9 +57,8 @@ Matrix Renderer::stageToOutputMatrix() const {
   return {scale_, 0, 0, scale_, offset_.x, offset_.y};
 }
 
-PixelRect Renderer::stageArea() const {
-  return PixelRect::enclosing(
-      {offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_});
+Rect Renderer::stageRect() const {
+  return {offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_};
 }
 
 Point Renderer::outputToStage(Point pixel) const {
@@ -99,10 +98,10 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
                        [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
                        &filterCache_, &coverageCache_});
   // Whatever lies beneath an opaque fill covering all that is redrawn on the stage is not drawn.
-  const PixelRect onStage = stageArea();
+  const Rect stage = stageRect();
+  const PixelRect onStage = PixelRect::enclosing(stage);
   const Shape* cover = nullptr;
-  if (onStage.toRect() ==
-      Rect{offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_}) {
+  if (onStage.toRect() == stage) {
     std::vector<PixelRect> redrawnOnStage;
     for (const auto& r : changed_)
       redrawnOnStage.push_back(r.intersected(onStage));
@@ -124,7 +123,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
     cairo_paint(cr);
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_rectangle(cr, offset_.x, offset_.y, Stage::kWidth * scale_, Stage::kHeight * scale_);
+  cairo_rectangle(cr, stage.x, stage.y, stage.width, stage.height);
   cairo_clip(cr);
   if (!cover)
     drawPlanes(cr);

@@ -85,7 +85,8 @@ class Renderer {
   void drawPlanes(cairo_t* cr) const;
 
   Matrix stageToOutputMatrix() const;
-  PixelRect stageArea() const;
+  // The stage on the output, in its pixels (whole ones only when the scale allows).
+  Rect stageRect() const;
 
   Stage& stage_;
   int width_ = 0;

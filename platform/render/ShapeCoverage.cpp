@@ -1,10 +1,5 @@
 #include "platform/render/ShapeCoverage.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
-
 #include "platform/display/GraphicsGeometry.h"
 #include "platform/render/GraphicsPainter.h"
 
@@ -13,33 +8,13 @@ namespace platform {
 namespace {
 
 // The pixels a stroke or fill of the current path can touch, in the target's pixels.
-PixelRect inkedArea(cairo_t* cr, bool stroke) {
+PixelRect inkedArea(cairo_t* cr, const Matrix& toTarget, bool stroke) {
   double x1, y1, x2, y2;
   stroke ? cairo_stroke_extents(cr, &x1, &y1, &x2, &y2)
          : cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
   if (x2 <= x1 || y2 <= y1)
     return {};
-  std::array<Point, 4> corners{{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}};
-  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  for (Point& p : corners) {
-    cairo_user_to_device(cr, &p.x, &p.y);
-    left = std::min(left, p.x);
-    top = std::min(top, p.y);
-    right = std::max(right, p.x);
-    bottom = std::max(bottom, p.y);
-  }
-  return PixelRect::enclosing({left, top, right - left, bottom - top});
-}
-
-// The stroke settings of `from`, which the step's stroke shape set, given to `to`.
-void copyStrokeShape(cairo_t* from, cairo_t* to) {
-  cairo_matrix_t matrix;
-  cairo_get_matrix(from, &matrix);
-  cairo_set_matrix(to, &matrix);
-  cairo_set_line_width(to, cairo_get_line_width(from));
-  cairo_set_line_cap(to, cairo_get_line_cap(from));
-  cairo_set_line_join(to, cairo_get_line_join(from));
-  cairo_set_miter_limit(to, cairo_get_miter_limit(from));
+  return PixelRect::enclosing(toTarget.applyToRect({x1, y1, x2 - x1, y2 - y1}));
 }
 
 }  // namespace
@@ -47,23 +22,21 @@ void copyStrokeShape(cairo_t* from, cairo_t* to) {
 ShapeCoverage::ShapeCoverage(cairo_t* cr, const Graphics& graphics, const Matrix& toTarget,
                              double strokeScale, const PixelRect& reach) {
   cairo_save(cr);
-  cairo_matrix_t matrix;
-  cairo_matrix_init(&matrix, toTarget.a, toTarget.b, toTarget.c, toTarget.d, toTarget.tx,
-                    toTarget.ty);
+  const cairo_matrix_t matrix = cairo::matrixOf(toTarget);
   cairo_set_matrix(cr, &matrix);
   GraphicsGeometry::replay(graphics.readBack(), cr,
                            [&](cairo_t* c, const GraphicsGeometry::Step& step) {
                              if (step.stroke)
                                GraphicsPainter::setStrokeShape(c, *step.stroke, strokeScale);
-                             rasterise(c, step.paint, step.stroke != nullptr, reach);
+                             rasterise(c, step, toTarget, strokeScale, reach);
                              cairo_new_path(c);
                            });
   cairo_restore(cr);
 }
 
-void ShapeCoverage::rasterise(cairo_t* cr, const Paint& paint, bool stroke,
-                              const PixelRect& reach) {
-  const PixelRect area = inkedArea(cr, stroke).intersected(reach);
+void ShapeCoverage::rasterise(cairo_t* cr, const GraphicsGeometry::Step& step,
+                              const Matrix& toTarget, double strokeScale, const PixelRect& reach) {
+  const PixelRect area = inkedArea(cr, toTarget, step.stroke != nullptr).intersected(reach);
   if (area.isEmpty())
     return;
   auto surface = cairo::imageSurface(CAIRO_FORMAT_A8, area.width, area.height);
@@ -84,14 +57,17 @@ void ShapeCoverage::rasterise(cairo_t* cr, const Paint& paint, bool stroke,
     cairo_set_tolerance(m, cairo_get_tolerance(cr));
     cairo_set_antialias(m, cairo_get_antialias(cr));
     cairo_set_source_rgba(m, 0, 0, 0, 1);
-    if (stroke) {
-      copyStrokeShape(cr, m);
+    if (step.stroke) {
+      // A stroke's pen lies in the drawing's own space.
+      const cairo_matrix_t matrix = cairo::matrixOf(toTarget);
+      cairo_set_matrix(m, &matrix);
+      GraphicsPainter::setStrokeShape(m, *step.stroke, strokeScale);
       cairo_stroke(m);
     } else {
       cairo_fill(m);
     }
   }
-  steps_.push_back({paint, CoverageRuns(surface->get(), area)});
+  steps_.push_back({step.paint, CoverageRuns(surface->get(), area)});
   bytes_ += sizeof(Step) + steps_.back().coverage.bytes();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Graphics.h"
+#include "platform/display/GraphicsGeometry.h"
 #include "platform/render/CoverageRuns.h"
 #include "platform/render/PixelRect.h"
 
@@ -34,7 +35,8 @@ class ShapeCoverage {
   std::size_t bytes() const { return bytes_; }
 
  private:
-  void rasterise(cairo_t* cr, const Paint& paint, bool stroke, const PixelRect& reach);
+  void rasterise(cairo_t* cr, const GraphicsGeometry::Step& step, const Matrix& toTarget,
+                 double strokeScale, const PixelRect& reach);
 
   std::vector<Step> steps_;
   std::size_t bytes_ = 0;

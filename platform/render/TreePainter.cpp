@@ -29,8 +29,7 @@ namespace {
 constexpr double kLargestFlatPicture = 4096;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t matrix;
-  cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  const cairo_matrix_t matrix = cairo::matrixOf(m);
   cairo_set_matrix(cr, &matrix);
 }
 
