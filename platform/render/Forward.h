@@ -8,6 +8,7 @@ class DrawnBounds;
 class CoverageCache;
 class FilterCache;
 class FilterEffects;
+class GlyphCacheLimit;
 class GraphicsPainter;
 class ImageLoader;
 class Layer;

@@ -96,7 +96,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   cairo_clip(cr);
   TreePainter painter({scale_, true,
                        [this](const DisplayObject& object) { return tracker_.boundsOf(object); },
-                       &filterCache_, &coverageCache_});
+                       &filterCache_, &coverageCache_, &glyphLimit_});
   // Whatever lies beneath an opaque fill covering all that is redrawn on the stage is not drawn.
   const Rect stage = stageRect();
   const PixelRect onStage = PixelRect::enclosing(stage);
@@ -130,6 +130,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   painter.drawFrom(cover);
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
   cairo_surface_flush(surface_.get());
+  glyphLimit_.endFrame();
   pixelsRasterised_ = region.area();
   return changed_;
 }

@@ -13,6 +13,7 @@
 #include "platform/render/DirtyTracker.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/Forward.h"
+#include "platform/render/GlyphCacheLimit.h"
 #include "platform/render/PixelRect.h"
 
 namespace platform {
@@ -97,6 +98,7 @@ class Renderer {
   DirtyTracker tracker_;
   FilterCache filterCache_;
   CoverageCache coverageCache_;
+  GlyphCacheLimit glyphLimit_;
   bool redrawAll_ = true;
   std::uint32_t drawnStageColor_ = 0;
   std::vector<PixelRect> changed_;

@@ -13,6 +13,7 @@
 #include "platform/render/DrawnBounds.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/GlyphCacheLimit.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/Layer.h"
 #include "platform/render/PangoTextMeasurer.h"
@@ -484,7 +485,9 @@ void TreePainter::drawPicture(cairo_t* cr, const Picture& picture, const Matrix&
   cairo_restore(cr);
 }
 
-void TreePainter::drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget) {
+void TreePainter::drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget) const {
+  if (settings_.glyphLimit)
+    settings_.glyphLimit->noteText(field, toTarget);
   const TextLayout& layout = PangoTextMeasurer::instance().layoutOf(field);
   cairo_save(cr);
   setMatrix(cr, toTarget);

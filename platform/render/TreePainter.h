@@ -36,6 +36,8 @@ class TreePainter {
     FilterCache* filterCache = nullptr;
     // Where the rasterised drawings of shapes are kept; none rasterises them afresh.
     CoverageCache* coverageCache = nullptr;
+    // Where the font sizes of drawn text are counted; none counts nothing.
+    GlyphCacheLimit* glyphLimit = nullptr;
   };
 
   explicit TreePainter(Settings settings) : settings_(std::move(settings)) {}
@@ -109,7 +111,7 @@ class TreePainter {
                    bool asMask) const;
   void paintShape(cairo_t* cr, const Shape& shape, const Matrix& toTarget,
                   const GraphicsPainter::Style& style) const;
-  static void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget);
+  void drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget) const;
   static void composite(cairo_t* cr, Layer& layer, const ColorTransform& colour, BlendMode blend);
 
   void findCover(cairo_t* cr, const DisplayObject& object, const Matrix& parentToTarget,

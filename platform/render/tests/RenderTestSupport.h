@@ -13,6 +13,7 @@
 #include "platform/display/Factory.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/render/Renderer.h"
 
@@ -148,6 +149,16 @@ inline std::shared_ptr<Shape> filledCircle(double x, double y, double radius, st
   shape->graphics().drawCircle(x, y, radius);
   shape->graphics().endFill();
   return shape;
+}
+
+// A text field of one format: the default font at `size`.
+inline std::shared_ptr<TextField> textOfSize(const std::string& text, double size) {
+  auto field = Factory::make<TextField>();
+  TextFormat format;
+  format.size = size;
+  field->setDefaultTextFormat(format);
+  field->setText(text);
+  return field;
 }
 
 // A headless program with a renderer on its stage, drawing a white stage.

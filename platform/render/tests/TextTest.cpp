@@ -16,12 +16,7 @@ using namespace testing;
 class TextTest : public RenderTest {
  protected:
   std::shared_ptr<TextField> field(const std::string& text, double size = 32) {
-    auto made = Factory::make<TextField>();
-    TextFormat format;
-    format.size = size;
-    made->setDefaultTextFormat(format);
-    made->setText(text);
-    return made;
+    return textOfSize(text, size);
   }
 };
 
