@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,26 +26,29 @@ struct WatchedFont {
     font = cairo_scaled_font_create(face, &scale, &identity, options);
     cairo_font_options_destroy(options);
     cairo_font_face_destroy(face);
+    // The flag lives as long as either side needs it: cairo may free the font after the test.
     static const cairo_user_data_key_t key{};
-    cairo_scaled_font_set_user_data(font, &key, &freed, [](void* flag) {
-      *static_cast<bool*>(flag) = true;
+    cairo_scaled_font_set_user_data(font, &key, new std::shared_ptr<bool>(freed), [](void* flag) {
+      auto* held = static_cast<std::shared_ptr<bool>*>(flag);
+      **held = true;
+      delete held;
     });
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(font, "Aa", &extents);
   }
 
   cairo_scaled_font_t* font;
-  bool freed = false;
+  std::shared_ptr<bool> freed = std::make_shared<bool>(false);
 };
 
 TEST(GlyphCacheLimit, PushingOutFreesTheFontsCairoKeepsUnusedAndNoneStillHeld) {
   WatchedFont letGo(71), held(73);
   cairo_scaled_font_destroy(letGo.font);
-  EXPECT_FALSE(letGo.freed) << "cairo keeps a font it no longer uses";
+  EXPECT_FALSE(*letGo.freed) << "cairo keeps a font it no longer uses";
 
   GlyphCacheLimit::dropUnusedFonts();
-  EXPECT_TRUE(letGo.freed);
-  EXPECT_FALSE(held.freed);
+  EXPECT_TRUE(*letGo.freed);
+  EXPECT_FALSE(*held.freed);
   cairo_text_extents_t extents;
   cairo_scaled_font_text_extents(held.font, "Bb", &extents);
   EXPECT_EQ(cairo_scaled_font_status(held.font), CAIRO_STATUS_SUCCESS);
