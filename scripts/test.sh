@@ -13,6 +13,10 @@ source "$root/scripts/virtual-display.sh"
 # where the pointer and other windows would get in their way.
 start_virtual_display
 trap stop_virtual_display EXIT
+# With no session bus named, the bus library SDL starts with forks to launch one, from a test
+# process that already runs threads; under the sanitizer that child can hang in the allocator
+# before it execs, and the test with it. The tests need no bus.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 
 failed=()
 stage() {
@@ -34,7 +38,10 @@ run_tests() {
   rm -rf "$scratch"
   mkdir -p "$scratch"
   local status=0
-  TMPDIR="$scratch" "$@" ctest --test-dir "$root/$build" --output-on-failure --parallel "$jobs" ||
+  # A test that hangs fails after a quarter of an hour (the longest takes under a minute), so
+  # the run goes on and names it.
+  TMPDIR="$scratch" "$@" ctest --test-dir "$root/$build" --output-on-failure --parallel "$jobs" \
+    --timeout 900 ||
     status=$?
   # Each test executable once more, whole, as one process: what one test leaves behind for the
   # next shows there, where one test per process hides it.
