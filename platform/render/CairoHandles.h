@@ -24,10 +24,15 @@ struct DestroyFontOptions {
   void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
 };
 
+struct DestroyFontFace {
+  void operator()(cairo_font_face_t* face) const { cairo_font_face_destroy(face); }
+};
+
 using Context = std::unique_ptr<cairo_t, DestroyContext>;
 using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
 using Pattern = std::unique_ptr<cairo_pattern_t, DestroyPattern>;
 using FontOptions = std::unique_ptr<cairo_font_options_t, DestroyFontOptions>;
+using FontFace = std::unique_ptr<cairo_font_face_t, DestroyFontFace>;
 
 // The same affine map as cairo holds it.
 inline cairo_matrix_t matrixOf(const Matrix& m) {

@@ -1,52 +1,61 @@
 #include "platform/render/GlyphCacheLimit.h"
 
-#include <cairo.h>
+#include <pango/pangocairo.h>
 
-#include <functional>
-#include <string>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 #include "platform/display/TextField.h"
+#include "platform/render/CairoHandles.h"
 
 namespace platform {
 
-namespace {
-
-void combine(std::size_t& hash, std::size_t value) {
-  hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+GlyphCacheLimit::HeldFonts::HeldFonts(const Fonts& fonts, std::size_t& letGo)
+    : fonts_(fonts), letGo_(letGo) {
+  for (auto* font : fonts_)
+    cairo_scaled_font_reference(font);
 }
 
-// One font of a text at one scale onto the target: what cairo keeps glyphs apart for.
-std::size_t sizeOf(const TextFormat& format, const Matrix& toTarget) {
-  const std::hash<double> number;
-  std::size_t hash = std::hash<std::string>()(format.font.value_or(""));
-  for (double value : {format.size.value_or(0), toTarget.a, toTarget.b, toTarget.c, toTarget.d})
-    combine(hash, number(value));
-  combine(hash, format.bold.value_or(false) ? 1 : 0);
-  combine(hash, format.italic.value_or(false) ? 2 : 0);
-  return hash;
+GlyphCacheLimit::HeldFonts::~HeldFonts() {
+  for (auto* font : fonts_)
+    cairo_scaled_font_destroy(font);
+  letGo_ += fonts_.size();
 }
 
-}  // namespace
+GlyphCacheLimit::GlyphCacheLimit() : held_(std::numeric_limits<std::size_t>::max()) {}
 
-void GlyphCacheLimit::noteText(const TextField& field, const Matrix& toTarget) {
-  for (int i = 0; i < field.length(); ++i) {
-    if (i == 0 || field.formatAt(i) != field.formatAt(i - 1)) {
-      const std::size_t size = sizeOf(field.formatAt(i), toTarget);
-      sizes_.insert(size);
-      frame_.insert(size);
+void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* layout) {
+  // The font cairo draws a run with is the run's font made for the context's matrix.
+  Fonts fonts;
+  PangoLayoutIter* run = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run);
+    if (!glyphs)
+      continue;
+    if (auto* font =
+            pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(glyphs->item->analysis.font))) {
+      cairo_set_scaled_font(cr, font);
+      fonts.push_back(cairo_get_scaled_font(cr));
     }
-  }
+  } while (pango_layout_iter_next_run(run));
+  pango_layout_iter_free(run);
+  std::sort(fonts.begin(), fonts.end());
+  fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
+  if (!held_.find(field, fonts))
+    held_.keep(field, fonts, std::make_unique<HeldFonts>(fonts, letGo_));
+}
+
+void GlyphCacheLimit::keepOnly(const std::function<bool(const DisplayObject&)>& drawn) {
+  held_.keepOnly(drawn);
 }
 
 bool GlyphCacheLimit::endFrame() {
-  // Every size of this frame is among those since the last push.
-  const bool due = sizes_.size() - frame_.size() > kNewSizes;
-  if (due) {
-    dropUnusedFonts();
-    sizes_ = frame_;
-  }
-  frame_.clear();
-  return due;
+  if (letGo_ <= kLetGo)
+    return false;
+  dropUnusedFonts();
+  letGo_ = 0;
+  return true;
 }
 
 void GlyphCacheLimit::dropUnusedFonts() {
@@ -55,17 +64,16 @@ void GlyphCacheLimit::dropUnusedFonts() {
   // One more font than there are places, of a face with no glyphs and each at a size of its
   // own, frees all the others; they hold nothing themselves.
   constexpr int kUnusedFontsCairoKeeps = 256;
-  cairo_font_face_t* face = cairo_user_font_face_create();
-  cairo_font_options_t* options = cairo_font_options_create();
+  const cairo::FontFace face(cairo_user_font_face_create());
+  const cairo::FontOptions options(cairo_font_options_create());
   cairo_matrix_t identity;
   cairo_matrix_init_identity(&identity);
   for (int i = 1; i <= kUnusedFontsCairoKeeps + 1; ++i) {
     cairo_matrix_t size;
     cairo_matrix_init_scale(&size, i, i);
-    cairo_scaled_font_destroy(cairo_scaled_font_create(face, &size, &identity, options));
+    cairo_scaled_font_destroy(
+        cairo_scaled_font_create(face.get(), &size, &identity, options.get()));
   }
-  cairo_font_options_destroy(options);
-  cairo_font_face_destroy(face);
 }
 
 }  // namespace platform

@@ -1,35 +1,59 @@
 #pragma once
 
+#include <cairo.h>
+#include <pango/pango.h>
+
 #include <cstddef>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include "platform/display/Forward.h"
-#include "platform/display/Geometry.h"
+#include "platform/render/KeptPerObject.h"
 
 namespace platform {
 
 // Cairo keeps the glyph images of a font at each scale onto the target it has drawn, with a copy
-// in pixman, and keeps them once the font is let go, for the last 256 such font sizes. Text and
-// emoji shown at many sizes and through zooms would hold megabytes of them. This counts the
-// font sizes text is drawn at; once more than kNewSizes that the last frame did not draw have
-// come since the last time, cairo's unused font sizes are pushed out, so that only glyphs drawn
-// again are rasterised again. A page drawing many sizes at once does not push its own out each
-// frame.
+// in pixman, and keeps them once the font is let go, for the last 256 such fonts. Text and
+// emoji shown at many sizes and through zooms would hold megabytes of them. This holds the fonts
+// each text on the stage last drew with; once more than kLetGo fonts have been let go (by text
+// taken off, or drawn at another scale), cairo's unused fonts are freed. What is on the stage
+// keeps its glyphs, so nothing drawn is rasterised again for it.
 class GlyphCacheLimit {
  public:
-  static constexpr std::size_t kNewSizes = 32;
+  static constexpr std::size_t kLetGo = 32;
 
-  // Notes the fonts of `field` drawn through `toTarget`.
-  void noteText(const TextField& field, const Matrix& toTarget);
-  // Ends a frame: pushes cairo's unused font sizes out when more than kNewSizes noted since it
-  // last did were not drawn in this frame; true when it did.
+  GlyphCacheLimit();
+
+  // Holds the fonts that `layout`, just drawn on `cr` with its matrix as drawn, was drawn with,
+  // as `field`'s, in place of those it held.
+  void hold(const TextField& field, cairo_t* cr, PangoLayout* layout);
+  // Lets go the fonts of text that `drawn` no longer finds.
+  void keepOnly(const std::function<bool(const DisplayObject&)>& drawn);
+  // Ends a frame: frees cairo's unused fonts when more than kLetGo were let go since it last
+  // did; true when it did.
   bool endFrame();
-  // Frees every font size cairo keeps that nothing holds, with its glyphs.
+  // Frees every font cairo keeps that nothing holds, with its glyphs.
   static void dropUnusedFonts();
 
  private:
-  // Since the last push, and in the frame being drawn.
-  std::unordered_set<std::size_t> sizes_, frame_;
+  using Fonts = std::vector<cairo_scaled_font_t*>;
+  // A text's fonts, referenced while kept; when they go, they count as let go.
+  class HeldFonts {
+   public:
+    HeldFonts(const Fonts& fonts, std::size_t& letGo);
+    ~HeldFonts();
+    HeldFonts(const HeldFonts&) = delete;
+    HeldFonts& operator=(const HeldFonts&) = delete;
+    std::size_t bytes() const { return 1; }
+
+   private:
+    Fonts fonts_;
+    std::size_t& letGo_;
+  };
+
+  // Before the fonts held, which count into it as they go.
+  std::size_t letGo_ = 0;
+  KeptPerObject<Fonts, HeldFonts> held_;
 };
 
 }  // namespace platform

@@ -88,6 +88,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   };
   filterCache_.keepOnly(drawn);
   coverageCache_.keepOnly(drawn);
+  glyphLimit_.keepOnly(drawn);
   changed_ = region.rects();
   const cairo::Context context(cairo_create(surface_.get()));
   cairo_t* cr = context.get();

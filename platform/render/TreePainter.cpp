@@ -486,8 +486,6 @@ void TreePainter::drawPicture(cairo_t* cr, const Picture& picture, const Matrix&
 }
 
 void TreePainter::drawText(cairo_t* cr, const TextField& field, const Matrix& toTarget) const {
-  if (settings_.glyphLimit)
-    settings_.glyphLimit->noteText(field, toTarget);
   const TextLayout& layout = PangoTextMeasurer::instance().layoutOf(field);
   cairo_save(cr);
   setMatrix(cr, toTarget);
@@ -496,6 +494,8 @@ void TreePainter::drawText(cairo_t* cr, const TextField& field, const Matrix& to
   Point at = layout.origin(field);
   cairo_move_to(cr, at.x, at.y);
   pango_cairo_show_layout(cr, layout.layout());
+  if (settings_.glyphLimit)
+    settings_.glyphLimit->hold(field, cr, layout.layout());
   cairo_restore(cr);
 }
 

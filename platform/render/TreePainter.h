@@ -36,7 +36,7 @@ class TreePainter {
     FilterCache* filterCache = nullptr;
     // Where the rasterised drawings of shapes are kept; none rasterises them afresh.
     CoverageCache* coverageCache = nullptr;
-    // Where the font sizes of drawn text are counted; none counts nothing.
+    // Where the fonts of drawn text are held; none holds nothing.
     GlyphCacheLimit* glyphLimit = nullptr;
   };
 

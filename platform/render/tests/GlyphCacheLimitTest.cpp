@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <functional>
 #include <memory>
@@ -6,7 +7,9 @@
 #include <vector>
 
 #include "platform/display/PixelBlock.h"
+#include "platform/render/CairoHandles.h"
 #include "platform/render/GlyphCacheLimit.h"
+#include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/tests/RenderTestSupport.h"
 
 namespace platform {
@@ -14,35 +17,39 @@ namespace {
 
 using namespace testing;
 
-// A font of cairo's that says when cairo frees it.
+// Says when cairo frees a font. The flag lives as long as either side needs it: cairo may free
+// the font after the test.
 struct WatchedFont {
-  explicit WatchedFont(double size) {
-    cairo_font_face_t* face = cairo_toy_font_face_create("Andika", CAIRO_FONT_SLANT_NORMAL,
-                                                          CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_matrix_t scale, identity;
-    cairo_matrix_init_scale(&scale, size, size);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    font = cairo_scaled_font_create(face, &scale, &identity, options);
-    cairo_font_options_destroy(options);
-    cairo_font_face_destroy(face);
-    // The flag lives as long as either side needs it: cairo may free the font after the test.
+  explicit WatchedFont(cairo_scaled_font_t* watched) : font(watched) {
     static const cairo_user_data_key_t key{};
     cairo_scaled_font_set_user_data(font, &key, new std::shared_ptr<bool>(freed), [](void* flag) {
       auto* held = static_cast<std::shared_ptr<bool>*>(flag);
       **held = true;
       delete held;
     });
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(font, "Aa", &extents);
   }
 
   cairo_scaled_font_t* font;
   std::shared_ptr<bool> freed = std::make_shared<bool>(false);
 };
 
+// A font made and held by the caller, with glyphs.
+cairo_scaled_font_t* madeFont(double size) {
+  const cairo::FontFace face(
+      cairo_toy_font_face_create("Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL));
+  cairo_matrix_t scale, identity;
+  cairo_matrix_init_scale(&scale, size, size);
+  cairo_matrix_init_identity(&identity);
+  const cairo::FontOptions options(cairo_font_options_create());
+  cairo_scaled_font_t* font =
+      cairo_scaled_font_create(face.get(), &scale, &identity, options.get());
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(font, "Aa", &extents);
+  return font;
+}
+
 TEST(GlyphCacheLimit, PushingOutFreesTheFontsCairoKeepsUnusedAndNoneStillHeld) {
-  WatchedFont letGo(71), held(73);
+  WatchedFont letGo(madeFont(71)), held(madeFont(73));
   cairo_scaled_font_destroy(letGo.font);
   EXPECT_FALSE(*letGo.freed) << "cairo keeps a font it no longer uses";
 
@@ -56,39 +63,112 @@ TEST(GlyphCacheLimit, PushingOutFreesTheFontsCairoKeepsUnusedAndNoneStillHeld) {
   cairo_scaled_font_destroy(held.font);
 }
 
-TEST(GlyphCacheLimit, PushesOutOnceMoreNewSizesThanItKeepsWereNotDrawnInTheLastFrame) {
-  constexpr int kKept = static_cast<int>(GlyphCacheLimit::kNewSizes);
-  auto field = textOfSize("Zoom", 30);
+TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTakenOff) {
+  constexpr int kAllowed = static_cast<int>(GlyphCacheLimit::kLetGo);
+  std::vector<std::shared_ptr<TextField>> fields;
+  for (int i = 0; i < 2 * kAllowed; ++i)
+    fields.push_back(textOfSize("Aa", 20 + i));
+  struct Drawing {
+    int field;
+    double scale;
+  };
+  const auto page = [&] {
+    std::vector<Drawing> all;
+    for (int i = 0; i < 2 * kAllowed; ++i)
+      all.push_back({i, 1});
+    return all;
+  };
   const struct {
     const char* name;
-    // The scales the field is drawn at in frame `frame`.
-    std::function<std::vector<double>(int)> scalesIn;
-    int firstPush;  // -1 for none in 3 * kKept frames
+    // What frame `frame` draws, and whether what it drew before is still on the stage.
+    std::function<std::vector<Drawing>(int frame)> drawn;
+    std::function<bool(int frame)> onStage;
+    int firstFree;  // -1 for none in 3 * kAllowed frames
   } cases[] = {
-      {"a zoom, one new size a frame", [](int frame) { return std::vector<double>{1 + frame * 0.01}; },
-       kKept + 1},
-      {"one size drawn over and over", [](int) { return std::vector<double>{1.5}; }, -1},
-      {"a page of more sizes than are kept, drawn whole each frame",
-       [](int) {
-         std::vector<double> all;
-         for (int i = 0; i < 2 * kKept; ++i)
-           all.push_back(1 + i * 0.01);
-         return all;
+      {"a zoom, one new scale a frame",
+       [](int frame) {
+         return std::vector<Drawing>{{0, 1 + frame * 0.01}};
        },
-       -1},
+       [](int) { return true; }, kAllowed + 1},
+      {"one text at one scale, drawn over and over",
+       [](int) {
+         return std::vector<Drawing>{{0, 1.5}};
+       },
+       [](int) { return true; }, -1},
+      {"a page of more fonts than are allowed, drawn whole each frame", [&](int) { return page(); },
+       [](int) { return true; }, -1},
+      {"that page taken off the stage after two frames",
+       [&](int frame) { return frame < 2 ? page() : std::vector<Drawing>{}; },
+       [](int frame) { return frame < 2; }, 2},
   };
+  const auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, 1, 1);
+  const cairo::Context cr(cairo_create(surface->get()));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GlyphCacheLimit limit;
-    int firstPush = -1;
-    for (int frame = 0; frame < 3 * kKept && firstPush < 0; ++frame) {
-      for (double scale : c.scalesIn(frame))
-        limit.noteText(*field, Matrix::scaling(scale, scale));
+    int firstFree = -1;
+    for (int frame = 0; frame < 3 * kAllowed && firstFree < 0; ++frame) {
+      for (const auto& drawing : c.drawn(frame)) {
+        const TextField& field = *fields[static_cast<std::size_t>(drawing.field)];
+        cairo_identity_matrix(cr.get());
+        cairo_scale(cr.get(), drawing.scale, drawing.scale);
+        limit.hold(field, cr.get(), PangoTextMeasurer::instance().layoutOf(field).layout());
+      }
+      const bool onStage = c.onStage(frame);
+      limit.keepOnly([&](const DisplayObject&) { return onStage; });
       if (limit.endFrame())
-        firstPush = frame;
+        firstFree = frame;
     }
-    EXPECT_EQ(firstPush, c.firstPush);
+    EXPECT_EQ(firstFree, c.firstFree);
   }
+}
+
+// The fonts cairo draws a text's runs with through `matrix`.
+std::vector<cairo_scaled_font_t*> drawnFonts(const TextField& field, const Matrix& matrix) {
+  const auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, 1, 1);
+  const cairo::Context cr(cairo_create(surface->get()));
+  const cairo_matrix_t m = cairo::matrixOf(matrix);
+  cairo_set_matrix(cr.get(), &m);
+  std::vector<cairo_scaled_font_t*> fonts;
+  PangoLayoutIter* run =
+      pango_layout_get_iter(PangoTextMeasurer::instance().layoutOf(field).layout());
+  do {
+    if (PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run)) {
+      cairo_set_scaled_font(cr.get(), pango_cairo_font_get_scaled_font(
+                                          PANGO_CAIRO_FONT(glyphs->item->analysis.font)));
+      fonts.push_back(cairo_get_scaled_font(cr.get()));
+    }
+  } while (pango_layout_iter_next_run(run));
+  pango_layout_iter_free(run);
+  return fonts;
+}
+
+TEST(GlyphCacheLimit, TheFontsOfTextOnTheStageOutliveAFreeingAndThoseOfTextTakenOffDoNot) {
+  HeadlessHost host;
+  Renderer renderer{host.stage()};
+  // At twice the stage's size, cairo draws with fonts of its own, not pango's.
+  renderer.setOutputSize(2048, 1536);
+  auto stays = host.stage().addChild(textOfSize("Stays \xF0\x9F\x8D\x8E", 30));
+  std::vector<std::shared_ptr<DisplayObject>> goes;
+  for (int i = 0; i <= static_cast<int>(GlyphCacheLimit::kLetGo); ++i) {
+    goes.push_back(host.stage().addChild(textOfSize("Goes", 12 + i)));
+    goes.back()->setY(40 + i * 20);
+  }
+  renderer.renderFrame();
+  std::vector<std::unique_ptr<WatchedFont>> kept, letGo;
+  for (auto* font : drawnFonts(static_cast<TextField&>(*stays), Matrix::scaling(2, 2)))
+    kept.push_back(std::make_unique<WatchedFont>(font));
+  for (auto* font : drawnFonts(static_cast<TextField&>(*goes.front()), Matrix::scaling(2, 2)))
+    letGo.push_back(std::make_unique<WatchedFont>(font));
+
+  for (const auto& field : goes)
+    host.stage().removeChild(*field);
+  renderer.renderFrame();
+  for (const auto& font : letGo)
+    EXPECT_TRUE(*font->freed);
+  ASSERT_EQ(kept.size(), 2u) << "the letters and the emoji";
+  for (const auto& font : kept)
+    EXPECT_FALSE(*font->freed);
 }
 
 TEST(GlyphCacheLimit, TextZoomingThroughMoreSizesThanAreKeptIsDrawnAsADirectDrawingDrawsIt) {
@@ -99,13 +179,13 @@ TEST(GlyphCacheLimit, TextZoomingThroughMoreSizesThanAreKeptIsDrawnAsADirectDraw
   auto label = host.stage().addChild(textOfSize("Apple", 40));
   auto zooming = host.stage().addChild(textOfSize("Aa \xF0\x9F\x8D\x8E", 28));
   zooming->setY(120);
-  // The sizes are pushed out after the frame that brings the first one too many.
-  const int pushedAfter = static_cast<int>(GlyphCacheLimit::kNewSizes) + 1;
-  for (int frame = 0; frame <= pushedAfter + 2; ++frame) {
+  // Cairo's unused fonts are freed after the frame that lets one too many go.
+  const int freedAfter = static_cast<int>(GlyphCacheLimit::kLetGo) + 1;
+  for (int frame = 0; frame <= freedAfter + 2; ++frame) {
     zooming->setScaleX(1 + frame * 0.02);
     zooming->setScaleY(1 + frame * 0.02);
     renderer.renderFrame();
-    if (frame > 0 && frame <= pushedAfter)
+    if (frame > 0 && frame <= freedAfter)
       continue;
     PixelBlock direct(renderer.outputWidth(), renderer.outputHeight(), true, 0xFFFFFFFF);
     Renderer::drawInto(direct, host.stage());
