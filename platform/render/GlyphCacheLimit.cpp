@@ -26,6 +26,11 @@ GlyphCacheLimit::HeldFonts::~HeldFonts() {
 GlyphCacheLimit::GlyphCacheLimit() : held_(std::numeric_limits<std::size_t>::max()) {}
 
 void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* layout) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const Drawing drawing{layout, pango_layout_get_serial(layout), m.xx, m.yx, m.xy, m.yy};
+  if (held_.find(field, drawing))
+    return;
   // The font cairo draws a run with is the run's font made for the context's matrix.
   Fonts fonts;
   PangoLayoutIter* run = pango_layout_get_iter(layout);
@@ -42,8 +47,7 @@ void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* lay
   pango_layout_iter_free(run);
   std::sort(fonts.begin(), fonts.end());
   fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
-  if (!held_.find(field, fonts))
-    held_.keep(field, fonts, std::make_unique<HeldFonts>(fonts, letGo_));
+  held_.keep(field, drawing, std::make_unique<HeldFonts>(fonts, letGo_));
 }
 
 void GlyphCacheLimit::keepOnly(const std::function<bool(const DisplayObject&)>& drawn) {

@@ -37,6 +37,13 @@ class GlyphCacheLimit {
 
  private:
   using Fonts = std::vector<cairo_scaled_font_t*>;
+  // What a text's fonts follow from: its layout as it stands and the scale it is drawn at.
+  struct Drawing {
+    const PangoLayout* layout = nullptr;
+    guint serial = 0;
+    double xx = 0, yx = 0, xy = 0, yy = 0;
+    bool operator==(const Drawing&) const = default;
+  };
   // A text's fonts, referenced while kept; when they go, they count as let go.
   class HeldFonts {
    public:
@@ -53,7 +60,7 @@ class GlyphCacheLimit {
 
   // Before the fonts held, which count into it as they go.
   std::size_t letGo_ = 0;
-  KeptPerObject<Fonts, HeldFonts> held_;
+  KeptPerObject<Drawing, HeldFonts> held_;
 };
 
 }  // namespace platform
