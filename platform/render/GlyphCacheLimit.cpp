@@ -11,19 +11,23 @@
 
 namespace platform {
 
-GlyphCacheLimit::HeldFonts::HeldFonts(const Fonts& fonts, std::size_t& letGo)
-    : fonts_(fonts), letGo_(letGo) {
+GlyphCacheLimit::HeldFonts::HeldFonts(const Fonts& fonts, Fonts& released)
+    : fonts_(fonts), released_(released) {
   for (auto* font : fonts_)
     cairo_scaled_font_reference(font);
 }
 
 GlyphCacheLimit::HeldFonts::~HeldFonts() {
-  for (auto* font : fonts_)
-    cairo_scaled_font_destroy(font);
-  letGo_ += fonts_.size();
+  released_.insert(released_.end(), fonts_.begin(), fonts_.end());
 }
 
 GlyphCacheLimit::GlyphCacheLimit() : held_(std::numeric_limits<std::size_t>::max()) {}
+
+GlyphCacheLimit::~GlyphCacheLimit() {
+  held_.clear();
+  for (auto* font : released_)
+    cairo_scaled_font_destroy(font);
+}
 
 void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* layout) {
   cairo_matrix_t m;
@@ -47,14 +51,23 @@ void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* lay
   pango_layout_iter_free(run);
   std::sort(fonts.begin(), fonts.end());
   fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
-  held_.keep(field, drawing, std::make_unique<HeldFonts>(fonts, letGo_));
+  held_.keep(field, drawing, std::make_unique<HeldFonts>(fonts, released_));
 }
 
 void GlyphCacheLimit::keepOnly(const std::function<bool(const DisplayObject&)>& drawn) {
   held_.keepOnly(drawn);
 }
 
-bool GlyphCacheLimit::endFrame() {
+bool GlyphCacheLimit::freeIfDue() {
+  // A text drawn anew holds its fonts again before its old hold is counted here, so a font is
+  // let go only when nothing else holds it: no text, no drawing context, nor pango, whose own
+  // fonts stay.
+  for (auto* font : released_) {
+    if (cairo_scaled_font_get_reference_count(font) == 1)
+      ++letGo_;
+    cairo_scaled_font_destroy(font);
+  }
+  released_.clear();
   if (letGo_ <= kLetGo)
     return false;
   dropUnusedFonts();

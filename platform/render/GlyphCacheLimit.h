@@ -16,22 +16,26 @@ namespace platform {
 // in pixman, and keeps them once the font is let go, for the last 256 such fonts. Text and
 // emoji shown at many sizes and through zooms would hold megabytes of them. This holds the fonts
 // each text on the stage last drew with; once more than kLetGo fonts have been let go (by text
-// taken off, or drawn at another scale), cairo's unused fonts are freed. What is on the stage
-// keeps its glyphs, so nothing drawn is rasterised again for it.
+// taken off, or drawn at another scale), cairo's unused fonts are freed before the next frame is
+// drawn. What is on the stage keeps its glyphs, so nothing drawn is rasterised again for it.
 class GlyphCacheLimit {
  public:
   static constexpr std::size_t kLetGo = 32;
 
   GlyphCacheLimit();
+  ~GlyphCacheLimit();
+  GlyphCacheLimit(const GlyphCacheLimit&) = delete;
+  GlyphCacheLimit& operator=(const GlyphCacheLimit&) = delete;
 
   // Holds the fonts that `layout`, just drawn on `cr` with its matrix as drawn, was drawn with,
   // as `field`'s, in place of those it held.
   void hold(const TextField& field, cairo_t* cr, PangoLayout* layout);
   // Lets go the fonts of text that `drawn` no longer finds.
   void keepOnly(const std::function<bool(const DisplayObject&)>& drawn);
-  // Ends a frame: frees cairo's unused fonts when more than kLetGo were let go since it last
-  // did; true when it did.
-  bool endFrame();
+  // Counts the fonts released since the last call that nothing holds any more, and frees
+  // cairo's unused fonts when more than kLetGo were let go since it last did; true when it did.
+  // Called where no drawing context is left holding fonts it drew with.
+  bool freeIfDue();
   // Frees every font cairo keeps that nothing holds, with its glyphs.
   static void dropUnusedFonts();
 
@@ -44,10 +48,11 @@ class GlyphCacheLimit {
     double xx = 0, yx = 0, xy = 0, yy = 0;
     bool operator==(const Drawing&) const = default;
   };
-  // A text's fonts, referenced while kept; when they go, they count as let go.
+  // A text's fonts, referenced while kept; when they go, their references wait in `released`
+  // to be counted by freeIfDue.
   class HeldFonts {
    public:
-    HeldFonts(const Fonts& fonts, std::size_t& letGo);
+    HeldFonts(const Fonts& fonts, Fonts& released);
     ~HeldFonts();
     HeldFonts(const HeldFonts&) = delete;
     HeldFonts& operator=(const HeldFonts&) = delete;
@@ -55,11 +60,12 @@ class GlyphCacheLimit {
 
    private:
     Fonts fonts_;
-    std::size_t& letGo_;
+    Fonts& released_;
   };
 
-  // Before the fonts held, which count into it as they go.
   std::size_t letGo_ = 0;
+  // Before the fonts held, which go into it.
+  Fonts released_;
   KeptPerObject<Drawing, HeldFonts> held_;
 };
 

@@ -89,6 +89,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   filterCache_.keepOnly(drawn);
   coverageCache_.keepOnly(drawn);
   glyphLimit_.keepOnly(drawn);
+  glyphLimit_.freeIfDue();
   changed_ = region.rects();
   const cairo::Context context(cairo_create(surface_.get()));
   cairo_t* cr = context.get();
@@ -131,7 +132,6 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   painter.drawFrom(cover);
   painter.draw(cr, stage_, output.stageToTarget, output.stageToTarget, region.boundingBox());
   cairo_surface_flush(surface_.get());
-  glyphLimit_.endFrame();
   pixelsRasterised_ = region.area();
   return changed_;
 }

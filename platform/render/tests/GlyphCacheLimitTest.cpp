@@ -72,10 +72,11 @@ TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTa
     int field;
     double scale;
   };
+  // Drawn at twice their size, the fonts are cairo's own, not those pango holds for itself.
   const auto page = [&] {
     std::vector<Drawing> all;
     for (int i = 0; i < 2 * kAllowed; ++i)
-      all.push_back({i, 1});
+      all.push_back({i, 2});
     return all;
   };
   const struct {
@@ -83,15 +84,23 @@ TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTa
     // What frame `frame` draws, and whether what it drew before is still on the stage.
     std::function<std::vector<Drawing>(int frame)> drawn;
     std::function<bool(int frame)> onStage;
-    int firstFree;  // -1 for none in 3 * kAllowed frames
+    // The frame before which fonts are first freed (a font drawn in one frame is counted as let
+    // go before the frame after the next); -1 for none in 3 * kAllowed frames.
+    int firstFree;
   } cases[] = {
       {"a zoom, one new scale a frame",
        [](int frame) {
-         return std::vector<Drawing>{{0, 1 + frame * 0.01}};
+         return std::vector<Drawing>{{0, 1.5 + frame * 0.01}};
        },
-       [](int) { return true; }, kAllowed + 1},
+       [](int) { return true; }, kAllowed + 2},
       {"one text at one scale, drawn over and over",
        [](int) {
+         return std::vector<Drawing>{{0, 1.5}};
+       },
+       [](int) { return true; }, -1},
+      {"a text whose words change every frame",
+       [&](int frame) {
+         fields[0]->setText(frame % 2 ? "Ab" : "Ba");
          return std::vector<Drawing>{{0, 1.5}};
        },
        [](int) { return true; }, -1},
@@ -102,22 +111,24 @@ TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTa
        [](int frame) { return frame < 2; }, 2},
   };
   const auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, 1, 1);
-  const cairo::Context cr(cairo_create(surface->get()));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GlyphCacheLimit limit;
     int firstFree = -1;
+    // As the renderer goes: what left the stage is let go, fonts are freed if due, then the
+    // frame is drawn on a context of its own.
     for (int frame = 0; frame < 3 * kAllowed && firstFree < 0; ++frame) {
+      const bool onStage = c.onStage(frame);
+      limit.keepOnly([&](const DisplayObject&) { return onStage; });
+      if (limit.freeIfDue())
+        firstFree = frame;
+      const cairo::Context cr(cairo_create(surface->get()));
       for (const auto& drawing : c.drawn(frame)) {
         const TextField& field = *fields[static_cast<std::size_t>(drawing.field)];
         cairo_identity_matrix(cr.get());
         cairo_scale(cr.get(), drawing.scale, drawing.scale);
         limit.hold(field, cr.get(), PangoTextMeasurer::instance().layoutOf(field).layout());
       }
-      const bool onStage = c.onStage(frame);
-      limit.keepOnly([&](const DisplayObject&) { return onStage; });
-      if (limit.endFrame())
-        firstFree = frame;
     }
     EXPECT_EQ(firstFree, c.firstFree);
   }
@@ -149,10 +160,11 @@ TEST(GlyphCacheLimit, TheFontsOfTextOnTheStageOutliveAFreeingAndThoseOfTextTaken
   // At twice the stage's size, cairo draws with fonts of its own, not pango's.
   renderer.setOutputSize(2048, 1536);
   auto stays = host.stage().addChild(textOfSize("Stays \xF0\x9F\x8D\x8E", 30));
+  // Twice as many as are let go before a freeing, as cairo may itself hold a font or two.
   std::vector<std::shared_ptr<DisplayObject>> goes;
-  for (int i = 0; i <= static_cast<int>(GlyphCacheLimit::kLetGo); ++i) {
+  for (int i = 0; i < 2 * static_cast<int>(GlyphCacheLimit::kLetGo); ++i) {
     goes.push_back(host.stage().addChild(textOfSize("Goes", 12 + i)));
-    goes.back()->setY(40 + i * 20);
+    goes.back()->setY(40 + i * 10);
   }
   renderer.renderFrame();
   std::vector<std::unique_ptr<WatchedFont>> kept, letGo;
@@ -179,13 +191,14 @@ TEST(GlyphCacheLimit, TextZoomingThroughMoreSizesThanAreKeptIsDrawnAsADirectDraw
   auto label = host.stage().addChild(textOfSize("Apple", 40));
   auto zooming = host.stage().addChild(textOfSize("Aa \xF0\x9F\x8D\x8E", 28));
   zooming->setY(120);
-  // Cairo's unused fonts are freed after the frame that lets one too many go.
-  const int freedAfter = static_cast<int>(GlyphCacheLimit::kLetGo) + 1;
-  for (int frame = 0; frame <= freedAfter + 2; ++frame) {
+  // Each frame lets go a font the frame before drew with, so cairo's unused fonts have been
+  // freed before the last frames, which are compared as the first is.
+  const int frames = static_cast<int>(GlyphCacheLimit::kLetGo) + 5;
+  for (int frame = 0; frame < frames; ++frame) {
     zooming->setScaleX(1 + frame * 0.02);
     zooming->setScaleY(1 + frame * 0.02);
     renderer.renderFrame();
-    if (frame > 0 && frame <= freedAfter)
+    if (frame > 0 && frame < frames - 3)
       continue;
     PixelBlock direct(renderer.outputWidth(), renderer.outputHeight(), true, 0xFFFFFFFF);
     Renderer::drawInto(direct, host.stage());
