@@ -58,7 +58,7 @@ void GlyphCacheLimit::keepOnly(const std::function<bool(const DisplayObject&)>& 
   held_.keepOnly(drawn);
 }
 
-bool GlyphCacheLimit::freeIfDue() {
+bool GlyphCacheLimit::freeIfDue(std::size_t allowed) {
   // A text drawn anew holds its fonts again before its old hold is counted here, so a font is
   // let go only when nothing else holds it: no text, no drawing context, nor pango, whose own
   // fonts stay.
@@ -68,7 +68,7 @@ bool GlyphCacheLimit::freeIfDue() {
     cairo_scaled_font_destroy(font);
   }
   released_.clear();
-  if (letGo_ <= kLetGo)
+  if (letGo_ <= allowed)
     return false;
   dropUnusedFonts();
   letGo_ = 0;

@@ -16,11 +16,14 @@ namespace platform {
 // in pixman, and keeps them once the font is let go, for the last 256 such fonts. Text and
 // emoji shown at many sizes and through zooms would hold megabytes of them. This holds the fonts
 // each text on the stage last drew with; once more than kLetGo fonts have been let go (by text
-// taken off, or drawn at another scale), cairo's unused fonts are freed before the next frame is
-// drawn. What is on the stage keeps its glyphs, so nothing drawn is rasterised again for it.
+// taken off, or drawn at another scale), cairo's unused fonts are freed on the next frame that
+// draws nothing, or before one that draws once more than kLetGoWhileDrawing were, as freeing adds
+// to a frame's time. What is on the stage keeps its glyphs, so nothing drawn is rasterised again
+// for it.
 class GlyphCacheLimit {
  public:
   static constexpr std::size_t kLetGo = 32;
+  static constexpr std::size_t kLetGoWhileDrawing = 128;
 
   GlyphCacheLimit();
   ~GlyphCacheLimit();
@@ -33,9 +36,9 @@ class GlyphCacheLimit {
   // Lets go the fonts of text that `drawn` no longer finds.
   void keepOnly(const std::function<bool(const DisplayObject&)>& drawn);
   // Counts the fonts released since the last call that nothing holds any more, and frees
-  // cairo's unused fonts when more than kLetGo were let go since it last did; true when it did.
-  // Called where no drawing context is left holding fonts it drew with.
-  bool freeIfDue();
+  // cairo's unused fonts when more than `allowed` were let go since it last did; true when it
+  // did. Called where no drawing context is left holding fonts it drew with.
+  bool freeIfDue(std::size_t allowed);
   // Frees every font cairo keeps that nothing holds, with its glyphs.
   static void dropUnusedFonts();
 
@@ -64,7 +67,7 @@ class GlyphCacheLimit {
   };
 
   std::size_t letGo_ = 0;
-  // Before the fonts held, which go into it.
+  // Declared before `held_`, whose fonts go into it when they are let go.
   Fonts released_;
   KeptPerObject<Drawing, HeldFonts> held_;
 };

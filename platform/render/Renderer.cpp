@@ -80,8 +80,10 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
     region.addAll();
   redrawAll_ = false;
   drawnStageColor_ = stage_.color();
-  if (region.isEmpty() || !surface_)
+  if (region.isEmpty() || !surface_) {
+    glyphLimit_.freeIfDue(GlyphCacheLimit::kLetGo);
     return changed_;
+  }
 
   const auto drawn = [this](const DisplayObject& object) {
     return tracker_.boundsOf(object).has_value();
@@ -89,7 +91,7 @@ const std::vector<PixelRect>& Renderer::renderFrame() {
   filterCache_.keepOnly(drawn);
   coverageCache_.keepOnly(drawn);
   glyphLimit_.keepOnly(drawn);
-  glyphLimit_.freeIfDue();
+  glyphLimit_.freeIfDue(GlyphCacheLimit::kLetGoWhileDrawing);
   changed_ = region.rects();
   const cairo::Context context(cairo_create(surface_.get()));
   cairo_t* cr = context.get();

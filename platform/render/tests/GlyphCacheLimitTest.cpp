@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,66 +66,90 @@ TEST(GlyphCacheLimit, PushingOutFreesTheFontsCairoKeepsUnusedAndNoneStillHeld) {
 }
 
 TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTakenOff) {
-  constexpr int kAllowed = static_cast<int>(GlyphCacheLimit::kLetGo);
+  constexpr int kStill = static_cast<int>(GlyphCacheLimit::kLetGo);
+  constexpr int kDrawing = static_cast<int>(GlyphCacheLimit::kLetGoWhileDrawing);
   std::vector<std::shared_ptr<TextField>> fields;
-  for (int i = 0; i < 2 * kAllowed; ++i)
+  for (int i = 0; i < 2 * kStill; ++i)
     fields.push_back(textOfSize("Aa", 20 + i));
   struct Drawing {
     int field;
     double scale;
   };
+  using Frame = std::optional<std::vector<Drawing>>;
   // Drawn at twice their size, the fonts are cairo's own, not those pango holds for itself.
   const auto page = [&] {
     std::vector<Drawing> all;
-    for (int i = 0; i < 2 * kAllowed; ++i)
+    for (int i = 0; i < 2 * kStill; ++i)
       all.push_back({i, 2});
     return all;
   };
+  const auto zoom = [](int frame) { return std::vector<Drawing>{{0, 1.5 + frame * 0.01}}; };
   const struct {
     const char* name;
-    // What frame `frame` draws, and whether what it drew before is still on the stage.
-    std::function<std::vector<Drawing>(int frame)> drawn;
-    std::function<bool(int frame)> onStage;
+    // What frame `frame` draws, none for a frame that draws nothing; what it does not draw
+    // again is off the stage.
+    std::function<Frame(int frame)> drawn;
     // The frame before which fonts are first freed (a font drawn in one frame is counted as let
-    // go before the frame after the next); -1 for none in 3 * kAllowed frames.
+    // go before the frame after the next); -1 for none in 3 * kDrawing frames.
     int firstFree;
   } cases[] = {
-      {"a zoom, one new scale a frame",
-       [](int frame) {
-         return std::vector<Drawing>{{0, 1.5 + frame * 0.01}};
+      {"a zoom, one new scale a frame", [&](int frame) -> Frame { return zoom(frame); },
+       kDrawing + 2},
+      {"a zoom that stops, on a frame that draws nothing",
+       [&](int frame) -> Frame {
+         if (frame < kStill + 2)
+           return zoom(frame);
+         return std::nullopt;
        },
-       [](int) { return true; }, kAllowed + 2},
+       kStill + 2},
       {"one text at one scale, drawn over and over",
-       [](int) {
+       [](int) -> Frame {
          return std::vector<Drawing>{{0, 1.5}};
        },
-       [](int) { return true; }, -1},
+       -1},
       {"a text whose words change every frame",
-       [&](int frame) {
+       [&](int frame) -> Frame {
          fields[0]->setText(frame % 2 ? "Ab" : "Ba");
          return std::vector<Drawing>{{0, 1.5}};
        },
-       [](int) { return true; }, -1},
-      {"a page of more fonts than are allowed, drawn whole each frame", [&](int) { return page(); },
-       [](int) { return true; }, -1},
-      {"that page taken off the stage after two frames",
-       [&](int frame) { return frame < 2 ? page() : std::vector<Drawing>{}; },
-       [](int frame) { return frame < 2; }, 2},
+       -1},
+      {"a page of more fonts than are allowed, drawn whole each frame",
+       [&](int) -> Frame { return page(); }, -1},
+      {"that page taken off the stage after two frames, then nothing drawn",
+       [&](int frame) -> Frame {
+         if (frame < 2)
+           return page();
+         if (frame == 2)
+           return std::vector<Drawing>{};
+         return std::nullopt;
+       },
+       3},
   };
   const auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, 1, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GlyphCacheLimit limit;
     int firstFree = -1;
-    // As the renderer goes: what left the stage is let go, fonts are freed if due, then the
-    // frame is drawn on a context of its own.
-    for (int frame = 0; frame < 3 * kAllowed && firstFree < 0; ++frame) {
-      const bool onStage = c.onStage(frame);
-      limit.keepOnly([&](const DisplayObject&) { return onStage; });
-      if (limit.freeIfDue())
+    std::vector<const DisplayObject*> onStage;
+    // As the renderer goes: on a frame that draws, what left the stage is let go, fonts are
+    // freed if due, then the frame is drawn on a context of its own.
+    for (int frame = 0; frame < 3 * kDrawing && firstFree < 0; ++frame) {
+      const Frame drawn = c.drawn(frame);
+      if (!drawn) {
+        if (limit.freeIfDue(GlyphCacheLimit::kLetGo))
+          firstFree = frame;
+        continue;
+      }
+      onStage.clear();
+      for (const auto& drawing : *drawn)
+        onStage.push_back(fields[static_cast<std::size_t>(drawing.field)].get());
+      limit.keepOnly([&](const DisplayObject& object) {
+        return std::find(onStage.begin(), onStage.end(), &object) != onStage.end();
+      });
+      if (limit.freeIfDue(GlyphCacheLimit::kLetGoWhileDrawing))
         firstFree = frame;
       const cairo::Context cr(cairo_create(surface->get()));
-      for (const auto& drawing : c.drawn(frame)) {
+      for (const auto& drawing : *drawn) {
         const TextField& field = *fields[static_cast<std::size_t>(drawing.field)];
         cairo_identity_matrix(cr.get());
         cairo_scale(cr.get(), drawing.scale, drawing.scale);
@@ -177,6 +203,9 @@ TEST(GlyphCacheLimit, TheFontsOfTextOnTheStageOutliveAFreeingAndThoseOfTextTaken
     host.stage().removeChild(*field);
   renderer.renderFrame();
   for (const auto& font : letGo)
+    EXPECT_FALSE(*font->freed) << "fonts are freed first on a frame that draws nothing";
+  renderer.renderFrame();
+  for (const auto& font : letGo)
     EXPECT_TRUE(*font->freed);
   ASSERT_EQ(kept.size(), 2u) << "the letters and the emoji";
   for (const auto& font : kept)
@@ -193,10 +222,10 @@ TEST(GlyphCacheLimit, TextZoomingThroughMoreSizesThanAreKeptIsDrawnAsADirectDraw
   zooming->setY(120);
   // Each frame lets go a font the frame before drew with, so cairo's unused fonts have been
   // freed before the last frames, which are compared as the first is.
-  const int frames = static_cast<int>(GlyphCacheLimit::kLetGo) + 5;
+  const int frames = static_cast<int>(GlyphCacheLimit::kLetGoWhileDrawing) + 5;
   for (int frame = 0; frame < frames; ++frame) {
-    zooming->setScaleX(1 + frame * 0.02);
-    zooming->setScaleY(1 + frame * 0.02);
+    zooming->setScaleX(1 + frame * 0.01);
+    zooming->setScaleY(1 + frame * 0.01);
     renderer.renderFrame();
     if (frame > 0 && frame < frames - 3)
       continue;
