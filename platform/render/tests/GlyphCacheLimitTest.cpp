@@ -51,18 +51,22 @@ cairo_scaled_font_t* madeFont(double size) {
 }
 
 TEST(GlyphCacheLimit, PushingOutFreesTheFontsCairoKeepsUnusedAndNoneStillHeld) {
-  WatchedFont letGo(madeFont(71)), held(madeFont(73));
-  cairo_scaled_font_destroy(letGo.font);
-  EXPECT_FALSE(*letGo.freed) << "cairo keeps a font it no longer uses";
+  // Twice: the second push must free too, though cairo still keeps what the first pushed in.
+  for (const double size : {71.0, 83.0}) {
+    SCOPED_TRACE(size);
+    WatchedFont letGo(madeFont(size)), held(madeFont(size + 2));
+    cairo_scaled_font_destroy(letGo.font);
+    EXPECT_FALSE(*letGo.freed) << "cairo keeps a font it no longer uses";
 
-  GlyphCacheLimit::dropUnusedFonts();
-  EXPECT_TRUE(*letGo.freed);
-  EXPECT_FALSE(*held.freed);
-  cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(held.font, "Bb", &extents);
-  EXPECT_EQ(cairo_scaled_font_status(held.font), CAIRO_STATUS_SUCCESS);
-  EXPECT_GT(extents.width, 0);
-  cairo_scaled_font_destroy(held.font);
+    GlyphCacheLimit::dropUnusedFonts();
+    EXPECT_TRUE(*letGo.freed);
+    EXPECT_FALSE(*held.freed);
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(held.font, "Bb", &extents);
+    EXPECT_EQ(cairo_scaled_font_status(held.font), CAIRO_STATUS_SUCCESS);
+    EXPECT_GT(extents.width, 0);
+    cairo_scaled_font_destroy(held.font);
+  }
 }
 
 TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTakenOff) {
