@@ -35,6 +35,10 @@ void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* lay
   const Drawing drawing{layout, pango_layout_get_serial(layout), m.xx, m.yx, m.xy, m.yy};
   if (held_.find(field, drawing))
     return;
+  held_.keep(field, drawing, std::make_unique<HeldFonts>(fontsDrawnWith(cr, layout), released_));
+}
+
+GlyphCacheLimit::Fonts GlyphCacheLimit::fontsDrawnWith(cairo_t* cr, PangoLayout* layout) {
   // The font cairo draws a run with is the run's font made for the context's matrix.
   Fonts fonts;
   PangoLayoutIter* run = pango_layout_get_iter(layout);
@@ -51,7 +55,7 @@ void GlyphCacheLimit::hold(const TextField& field, cairo_t* cr, PangoLayout* lay
   pango_layout_iter_free(run);
   std::sort(fonts.begin(), fonts.end());
   fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
-  held_.keep(field, drawing, std::make_unique<HeldFonts>(fonts, released_));
+  return fonts;
 }
 
 void GlyphCacheLimit::keepOnly(const std::function<bool(const DisplayObject&)>& drawn) {

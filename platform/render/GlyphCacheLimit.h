@@ -42,8 +42,12 @@ class GlyphCacheLimit {
   // Frees every font cairo keeps that nothing holds, with its glyphs.
   static void dropUnusedFonts();
 
- private:
   using Fonts = std::vector<cairo_scaled_font_t*>;
+  // The fonts, each once, that cairo draws `layout`'s runs with on `cr` through its matrix; they
+  // are borrowed, and the last is left set on `cr`.
+  static Fonts fontsDrawnWith(cairo_t* cr, PangoLayout* layout);
+
+ private:
   // What a text's fonts follow from: its layout as it stands and the scale it is drawn at.
   struct Drawing {
     const PangoLayout* layout = nullptr;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <functional>
@@ -165,23 +164,13 @@ TEST(GlyphCacheLimit, FreesOnceMoreFontsThanItAllowsWereLetGoByTextDrawnAnewOrTa
 }
 
 // The fonts cairo draws a text's runs with through `matrix`.
-std::vector<cairo_scaled_font_t*> drawnFonts(const TextField& field, const Matrix& matrix) {
+GlyphCacheLimit::Fonts drawnFonts(const TextField& field, const Matrix& matrix) {
   const auto surface = cairo::imageSurface(CAIRO_FORMAT_ARGB32, 1, 1);
   const cairo::Context cr(cairo_create(surface->get()));
   const cairo_matrix_t m = cairo::matrixOf(matrix);
   cairo_set_matrix(cr.get(), &m);
-  std::vector<cairo_scaled_font_t*> fonts;
-  PangoLayoutIter* run =
-      pango_layout_get_iter(PangoTextMeasurer::instance().layoutOf(field).layout());
-  do {
-    if (PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run)) {
-      cairo_set_scaled_font(cr.get(), pango_cairo_font_get_scaled_font(
-                                          PANGO_CAIRO_FONT(glyphs->item->analysis.font)));
-      fonts.push_back(cairo_get_scaled_font(cr.get()));
-    }
-  } while (pango_layout_iter_next_run(run));
-  pango_layout_iter_free(run);
-  return fonts;
+  return GlyphCacheLimit::fontsDrawnWith(cr.get(),
+                                         PangoTextMeasurer::instance().layoutOf(field).layout());
 }
 
 TEST(GlyphCacheLimit, TheFontsOfTextOnTheStageOutliveAFreeingAndThoseOfTextTakenOffDoNot) {
